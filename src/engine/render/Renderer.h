@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/Handle.h"
+#include "engine/render/DrawList.h"
+
+#include <SDL.h>
+
+#include <unordered_map>
+
+namespace engine {
+
+class Director;
+
+/// Draws frames through an SDL renderer: the game's window, scaled to fit and letterboxed.
+class Renderer {
+public:
+    /// `output` must outlive this.
+    Renderer(SDL_Renderer& output, Size window);
+
+    /// Starts a frame, black and fitted to the output's present size.
+    void clear();
+    /// Draws a director's scene over what the frame already has.
+    void draw(const Director& director);
+    /// The point of the game's window that lies at this pixel of the output.
+    Point toWindow(Point pixel) const;
+
+private:
+    struct Texture {
+        /// The texture goes when its image does.
+        std::weak_ptr<const Image> image;
+        Handle<SDL_Texture, SDL_DestroyTexture> handle;
+        bool opaque = false;
+    };
+
+    const Texture& textureOf(const Image& image);
+    void draw(const Sprite& sprite);
+
+    SDL_Renderer* output_;
+    Size window_;
+    /// SDL's software renderer cuts fractions of pixels off, which would open seams.
+    bool wholePixelsOnly_ = false;
+    SDL_Rect viewport_{};
+    float scale_ = 1;
+    DrawList list_;
+    std::unordered_map<const Image*, Texture> textures_;
+};
+
+} // namespace engine
