@@ -1,0 +1,1 @@
+"""The sources of every picture, sound, font and particle description of Plovix."""

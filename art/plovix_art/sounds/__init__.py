@@ -1,0 +1,1 @@
+"""The music and the effects, and the synthesiser that plays them."""
