@@ -1,0 +1,97 @@
+#include "host/desktop/Window.h"
+
+#include "engine/Error.h"
+
+#include <algorithm>
+
+namespace plovix {
+namespace {
+
+template <class Object> Object* Opened(Object* object) {
+    if (object == nullptr) {
+        throw engine::Error(std::string("cannot open a window: ") + SDL_GetError());
+    }
+    return object;
+}
+
+SDL_Window* OpenWindow(const std::string& title, engine::Size size,
+                       const engine::ContextAttributes& bits) {
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, bits.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, bits.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, bits.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, bits.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, bits.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, bits.stencil);
+
+    float fit = 1;
+    if (SDL_Rect screen; SDL_GetDisplayUsableBounds(0, &screen) == 0) {
+        constexpr float kShareOfScreen = 0.92F;
+        fit = std::min({fit, kShareOfScreen * static_cast<float>(screen.w) / size.width,
+                        kShareOfScreen * static_cast<float>(screen.h) / size.height});
+    }
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            static_cast<int>(size.width * fit), static_cast<int>(size.height * fit),
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+SDL_Sensor* OpenAccelerometer() {
+    SDL_InitSubSystem(SDL_INIT_SENSOR);
+    for (int i = 0; i < SDL_NumSensors(); ++i) {
+        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
+            return SDL_SensorOpen(i);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Window::Video::Video() {
+    // Left to itself SDL falls back on a window that nobody can see. SDL_VIDEODRIVER overrules.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER,
+                SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
+    // SDL's first choice spends a good part of the start compiling shaders for video, which we
+    // never show. It remains the fallback.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw engine::Error(std::string("there is no display to open a window on: ") +
+                            SDL_GetError());
+    }
+}
+
+Window::Window(const std::string& title, engine::Size gameSize,
+               const engine::ContextAttributes& bits)
+    : window(Opened(OpenWindow(title, gameSize, bits))),
+      output(Opened(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC))),
+      renderer(*output, gameSize), accelerometer(OpenAccelerometer()) {
+    // Held keys steer, and must not call up an input method.
+    SDL_StopTextInput();
+}
+
+void Window::SetTitle(const std::string& title) {
+    if (title != SDL_GetWindowTitle(window.get())) {
+        SDL_SetWindowTitle(window.get(), title.c_str());
+    }
+}
+
+engine::Point Window::ToGame(int mouseX, int mouseY) const {
+    int points = 1;
+    int pixels = 1;
+    SDL_GetWindowSize(window.get(), &points, nullptr);
+    SDL_GetRendererOutputSize(output.get(), &pixels, nullptr);
+    const engine::Point mouse{static_cast<float>(mouseX), static_cast<float>(mouseY)};
+    return renderer.toWindow(mouse * (static_cast<float>(pixels) / static_cast<float>(points)));
+}
+
+engine::Point Window::SensorTilt() {
+    float force[2] = {};
+    if (accelerometer) {
+        SDL_SensorGetData(accelerometer.get(), force, 2);
+    }
+    // The sensor feels the push against gravity, and things roll the other way.
+    return engine::Point{force[0], force[1]} * (-1 / SDL_STANDARD_GRAVITY);
+}
+
+} // namespace plovix
