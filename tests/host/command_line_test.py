@@ -1,0 +1,94 @@
+"""The two programs as a shell sees them. Runs in the build folder."""
+
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+BUILD = Path.cwd()
+# SDL keeps a little memory for good when a video driver fails.
+NO_DISPLAY = {"PATH": os.environ["PATH"], "ASAN_OPTIONS": "detect_leaks=0"}
+
+
+class CommandLine(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def run_program(self, *command, commands=(), **environment):
+        return subprocess.run(
+            command,
+            input="".join(line + "\n" for line in commands),
+            env=NO_DISPLAY | environment,
+            cwd=self.folder,
+            capture_output=True,
+            text=True,
+            timeout=60,
+        )
+
+    def drive(self, *commands, options=(), program=BUILD / "plovix-drive"):
+        result = self.run_program(program, *options, commands=commands)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        return [json.loads(line) for line in result.stdout.splitlines()]
+
+    def assert_fails_in_one_line(self, result, cause):
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stderr, rf"\Aplovix: .*{cause}.*\n\Z")
+
+    def test_bad_options_get_the_usage(self):
+        self.assertIn("--data-dir", self.run_program(BUILD / "plovix", "--help").stdout)
+        for program in "plovix", "plovix-drive":
+            for options in ["--bogus"], ["--size", "0x10"], ["--size"], ["stray"]:
+                result = self.run_program(BUILD / program, *options)
+                self.assertEqual(result.returncode, 2, options)
+                self.assertIn("usage:", result.stderr)
+
+    def test_no_display_and_no_place_to_save_are_one_line(self):
+        result = self.run_program(BUILD / "plovix", XDG_DATA_HOME=str(self.folder))
+        self.assert_fails_in_one_line(result, "no display")
+        self.assertTrue((self.folder / "plovix/settings.db").exists())
+        result = self.run_program(BUILD / "plovix", "--data-dir", "/proc/plovix")
+        self.assert_fails_in_one_line(result, "cannot save progress in /proc/plovix")
+
+    def test_an_installed_game_finds_its_assets_and_names_a_bad_one(self):
+        install = [shutil.which("cmake"), "--install", BUILD, "--prefix", self.folder]
+        subprocess.run(install, check=True, capture_output=True)
+        [look] = self.drive("look", program=self.folder / "bin/plovix-drive")
+        splash = self.folder / "share/plovix/assets" / look["items"][0]["picture"]
+        game = self.folder / "bin/plovix", "--data-dir", "data"
+
+        for damaged in splash.read_bytes()[:200], b"rubbish":
+            splash.write_bytes(damaged)
+            result = self.run_program(*game, SDL_VIDEODRIVER="dummy")
+            self.assert_fails_in_one_line(result, f"{splash.name} is damaged")
+        splash.unlink()
+        self.assert_fails_in_one_line(self.run_program(*game), f"{splash.name} is missing")
+
+    def test_the_driver_answers_every_command(self):
+        quiet = ["level 7", "frames 30", "down 384 284", "move 385 284", "up 384 284", "frames 30"]
+        quiet += ["cancel", "tilt 0.5 -1", "background", "frames 9999", "foreground"]
+        quiet += ["store cancel", "set Plovix 7", "shot a shot.png"]
+        script = *quiet, "get Plovix", "heard", "look"
+        *replies, value, heard, look = first = self.drive(*script, options=["--seed", "3"])
+
+        self.assertEqual(replies, [{}] * len(quiet))
+        self.assertEqual(value, {"value": 7})
+        self.assertEqual(heard["sounds"], ["g7_rocket_up.mp3", "btn_click.mp3"])
+        self.assertEqual(heard["loops"], ["g7_rocket_up.mp3"])
+        self.assertEqual((look["level"], look["round"]), (7, 1))
+        self.assertEqual(look["items"][-1]["box"], [0, 1009, 768, 1029])
+        self.assertAlmostEqual(look["items"][-1]["fill"], 100 * 0.6 / 35, places=2)
+        self.assertTrue((self.folder / "a shot.png").read_bytes().startswith(b"\x89PNG"))
+        self.assertEqual(first, self.drive(*script, options=["--seed", "3"]))
+
+    def test_a_bad_command_changes_nothing(self):
+        bad = ["", "jump", "frames", "frames -1", "frames 1x", "down 1", "up nan 1", "level 51"]
+        bad += ["set Plovix much", "store maybe", "shot /nowhere/a.png", "look here"]
+        before, *replies, after = self.drive("look", *bad, "look")
+        self.assertEqual([list(reply) for reply in replies], [["error"]] * len(bad))
+        self.assertEqual(before, after)
+
+
+unittest.main()
