@@ -13,28 +13,28 @@ constexpr std::string_view quotes[] = {
     "WHERE THERE IS LOVE THERE IS LIFE",
     "TO LOVE AND BE LOVED\nIS TO FEEL THE SUN FROM BOTH SIDES",
 };
-constexpr const char* kHints[] = {"Count total words.", "Count total letters displayed at top.",
-                                  "Count total letters."};
-constexpr int kLetterRound = 2;
 
 } // namespace
 
-Question QuoteQuestion(Random& random, int round, char letter) {
+Question QuoteQuestion(Random& random, Tally tally, char letter) {
     const std::string_view quote = random.pick(quotes);
     const auto gaps = std::ranges::count(quote, ' ') + std::ranges::count(quote, '\n');
-    const std::array counts{gaps + 1, std::ranges::count(quote, letter), std::ssize(quote) - gaps};
-    return NumberQuestion(std::string(quote), static_cast<int>(counts[round - 1]),
+    const auto answer = tally == Tally::kWords    ? gaps + 1
+                        : tally == Tally::kLetter ? std::ranges::count(quote, letter)
+                                                  : std::ssize(quote) - gaps;
+    return NumberQuestion(std::string(quote), static_cast<int>(answer),
                           {random.between(1, 5), random.between(6, 8), -random.between(1, 3)});
 }
 
 std::string Level31::Hint() const {
-    return ForRound(kHints);
+    return ForRound(kQuoteRounds).hint;
 }
 
 Question Level31::NextQuestion() {
+    const Tally tally = ForRound(kQuoteRounds).tally;
     const char letter = chance().pick(std::string_view("AEIO"));
-    letterLabel->setText(CountRound == kLetterRound ? std::string{letter} : "");
-    return QuoteQuestion(chance(), CountRound, letter);
+    letterLabel->setText(tally == Tally::kLetter ? std::string{letter} : "");
+    return QuoteQuestion(chance(), tally, letter);
 }
 
 void Level31::HideQuestion() {

@@ -4,8 +4,23 @@
 
 namespace plovix {
 
-/// A quote, and how many words (round 1), times `letter` (round 2) or letters (round 3) it has.
-Question QuoteQuestion(Random& random, int round, char letter);
+/// What a round counts in its quote: the words, the times that a letter shown on top comes, or
+/// all the letters.
+enum class Tally { kWords, kLetter, kLetters };
+
+struct QuoteRound {
+    const char* hint;
+    Tally tally;
+};
+
+inline constexpr QuoteRound kQuoteRounds[] = {
+    {"Count total words.", Tally::kWords},
+    {"Count total letters displayed at top.", Tally::kLetter},
+    {"Count total letters.", Tally::kLetters},
+};
+
+/// A quote, and how many words, times `letter` or letters it has.
+Question QuoteQuestion(Random& random, Tally tally, char letter);
 
 /// Level 31: count the words or the letters of a quote.
 class Level31 : public QuizLevel {

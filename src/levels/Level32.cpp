@@ -2,22 +2,21 @@
 
 namespace plovix {
 
-ClockQuestion DealClockQuestion(Random& random, int round) {
-    constexpr int kLongestSpans[] = {100, 130, 200};
+ClockQuestion DealClockQuestion(Random& random, const ClockRound& round) {
     const int hours = random.between(5, 9);
     const int minutes = random.between(5, 40);
-    const int span = random.between(20, kLongestSpans[round - 1]);
+    const int span = random.between(20, round.longestSpan);
     const std::string time = format("%d:%02d", hours, minutes);
     const auto asking = [&](std::string text, int minutesLater) {
         const int answer = 60 * hours + minutes + minutesLater;
         return ClockQuestion{std::move(text), answer / 60, answer % 60};
     };
-    switch (round) {
-    case 1:
+    switch (round.asks) {
+    case ClockRound::kLater:
         return asking(
             format("If now time is  %s what time will be after %d minutes? ", time.c_str(), span),
             span);
-    case 2:
+    case ClockRound::kNow:
         return asking(
             format("If %d minutes ago the time was %s what time is now? ", span, time.c_str()),
             span);
@@ -28,7 +27,7 @@ ClockQuestion DealClockQuestion(Random& random, int round) {
 }
 
 void Level32::AskQuestion() {
-    question = DealClockQuestion(chance(), CountRound);
+    question = DealClockQuestion(chance(), ForRound(kClockRounds));
     questionLabel->setText(question.text);
     questionLabel->setScale(sx);
     for (Entry& entry : entries) {

@@ -11,7 +11,20 @@ struct ClockQuestion {
     int answerMinutes = 0;
 };
 
-ClockQuestion DealClockQuestion(Random& random, int round);
+struct ClockRound {
+    /// For a time some minutes after the one given, for the time now given the time some minutes
+    /// ago, or for a time some minutes before the one given.
+    enum Asks { kLater, kNow, kEarlier };
+
+    Asks asks;
+    /// The most minutes that lie between the two times.
+    int longestSpan;
+};
+
+inline constexpr ClockRound kClockRounds[] = {
+    {ClockRound::kLater, 100}, {ClockRound::kNow, 130}, {ClockRound::kEarlier, 200}};
+
+ClockQuestion DealClockQuestion(Random& random, const ClockRound& round);
 
 /// Level 32: type the time that it is some minutes later or earlier.
 class Level32 : public QuestionLevel {

@@ -3,21 +3,23 @@
 namespace plovix {
 namespace {
 
-struct Problem {
-    std::string text;
-    int answer;
-};
-
-Problem TwiceAsOld(Random& random) {
-    const int yearsAgo = random.between(2, 7);
-    const int john = random.between(15, 25);
-    return {format("%d years ago,Alex was twice as older than john how old is alex,if john is now "
-                   "%d years old?",
-                   yearsAgo, john),
-            2 * john - yearsAgo};
+Question WithMisses(Random& random, std::string text, int answer) {
+    return NumberQuestion(std::move(text), answer,
+                          {random.between(1, 5), random.between(6, 8), random.between(9, 15)});
 }
 
-Problem ThreeFriends(Random& random) {
+Question TwiceAsOld(Random& random) {
+    const int yearsAgo = random.between(2, 7);
+    const int john = random.between(15, 25);
+    return WithMisses(
+        random,
+        format("%d years ago,Alex was twice as older than john how old is alex,if john is now "
+               "%d years old?",
+               yearsAgo, john),
+        2 * john - yearsAgo);
+}
+
+Question ThreeFriends(Random& random) {
     while (true) {
         const int total = random.between(15, 25);
         const int older = random.between(2, 9);
@@ -25,37 +27,40 @@ Problem ThreeFriends(Random& random) {
         const int jamesThen = random.between(15, 25);
         const int alex = jamesThen - years - older;
         if (alex >= 1 && total - alex >= 1) {
-            return {format("Alex and Andrew have a total of %d years.James is %d years older than "
-                           "Alex How Old is Andrew if %d years from now James will be %d years old",
-                           total, older, years, jamesThen),
-                    total - alex};
+            return WithMisses(
+                random,
+                format("Alex and Andrew have a total of %d years.James is %d years older than "
+                       "Alex How Old is Andrew if %d years from now James will be %d years old",
+                       total, older, years, jamesThen),
+                total - alex);
         }
     }
 }
 
-Problem TwoBrothers(Random& random) {
+Question TwoBrothers(Random& random) {
     while (true) {
         const int total = random.between(15, 25);
         const int yearsAgo = random.between(2, 9);
         const int davidThen = random.between(2, 9);
         const int james = davidThen + yearsAgo;
         if (total - james > james) {
-            return {format("Alex and his younger brother James have a total of %d years David is "
-                           "the same age as one of the two brothers how old is Alex,if %d years "
-                           "ago,David was %d years old?",
-                           total, yearsAgo, davidThen),
-                    total - james};
+            return WithMisses(
+                random,
+                format("Alex and his younger brother James have a total of %d years David is "
+                       "the same age as one of the two brothers how old is Alex,if %d years "
+                       "ago,David was %d years old?",
+                       total, yearsAgo, davidThen),
+                total - james);
         }
     }
 }
 
 } // namespace
 
-Question AgeQuestion(Random& random, int round) {
-    constexpr std::array kRounds{TwiceAsOld, ThreeFriends, TwoBrothers};
-    auto [text, answer] = kRounds[round - 1](random);
-    return NumberQuestion(std::move(text), answer,
-                          {random.between(1, 5), random.between(6, 8), random.between(9, 15)});
+const std::array<AgeProblem, 3> kAgeProblems{TwiceAsOld, ThreeFriends, TwoBrothers};
+
+void Level35::StartRound() {
+    quiz.Ask(ForRound(kAgeProblems)(chance()));
 }
 
 void Level35::onTouchBegan(Point at) {

@@ -44,18 +44,20 @@ TEST(Dealing, QuizQuestionsHaveOneRightAnswerAndItIsTheFirst) {
         const Question comparison = ComparisonQuestion(random, round);
         ExpectOnlyFirstIs(comparison, Extreme(comparison.text, {comparison.answers.begin(),
                                                                 comparison.answers.end()}));
-        const Question quote = QuoteQuestion(random, round, 'E');
+        const Tally tally = kQuoteRounds[round - 1].tally;
+        const Question quote = QuoteQuestion(random, tally, 'E');
         ExpectOnlyFirstIs(
-            quote, std::to_string(round == 1 ? WordsIn(quote.text)
-                                             : LettersIn(quote.text, round == 2 ? "E" : "")));
-        const Question age = AgeQuestion(random, round);
+            quote, std::to_string(tally == Tally::kWords
+                                      ? WordsIn(quote.text)
+                                      : LettersIn(quote.text, tally == Tally::kLetter ? "E" : "")));
+        const Question age = kAgeProblems[round - 1](random);
         ExpectOnlyFirstIs(age, std::to_string(Age(age.text)));
     });
 }
 
 TEST(Dealing, ClockQuestionsSayWhatTheyMean) {
     ForManyDraws(3000, [](Random& random, int round, int) {
-        const ClockQuestion question = DealClockQuestion(random, round);
+        const ClockQuestion question = DealClockQuestion(random, kClockRounds[round - 1]);
         EXPECT_THAT(ClockTime(question.text),
                     ElementsAre(question.answerHours, question.answerMinutes));
         EXPECT_THAT(question.answerHours, testing::AllOf(testing::Ge(1), testing::Le(11)));
