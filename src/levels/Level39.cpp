@@ -5,6 +5,13 @@ namespace {
 
 constexpr double kGrowthPerFrame[] = {0.01, 0.03, 0.05};
 constexpr double kBigEnough = 0.85;
+/// Each on one line, so that a search for the text finds it. They differ in a capital K.
+// clang-format off
+constexpr const char* kHints[] = {
+    "Inflate the ballon as close to the needle as possible without popping it.keep your finger on the ballon to inflate it.",
+    "Inflate the ballon as close to the needle as possible without popping it.Keep your finger on the ballon to inflate it.",
+};
+// clang-format on
 
 } // namespace
 
@@ -22,10 +29,7 @@ void Level39::StartRound() {
 }
 
 std::string Level39::Hint() const {
-    return format(
-        "Inflate the ballon as close to the needle as possible without popping it.%s your "
-        "finger on the ballon to inflate it.",
-        CountRound == 1 ? "keep" : "Keep");
+    return ForRound(kHints);
 }
 
 void Level39::TouchEnable(float) {

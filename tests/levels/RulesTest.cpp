@@ -296,6 +296,21 @@ TEST_F(Rules, Level39LosesABalloonThatIsLetGoTooSoon) {
     EXPECT_TRUE(player.Reads("You have to obtain at least 80.00%"));
 }
 
+TEST_F(Rules, Level39StopsInflatingWhenATouchIsCancelled) {
+    OpenRound(39);
+    game.Wait(0.5F);
+    game.Touch(TouchPhase::Began, {384, 480});
+    game.Wait(0.5F);
+    game.Touch(TouchPhase::Cancelled, {});
+    const float width = player.Find("game_46_object_1").box.width();
+    game.recorder.Take();
+    // Long enough for a balloon that went on growing to reach the needle.
+    game.Wait(5);
+    EXPECT_THAT(game.recorder.Take().sounds, IsEmpty());
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_EQ(player.Find("game_46_object_1").box.width(), width);
+}
+
 TEST_F(Rules, Level40StartsARoundWithNoStarsOfTheLastOne) {
     OpenRound(40);
     game.Wait(5);
