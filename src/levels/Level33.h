@@ -1,22 +1,18 @@
 #pragma once
 
-#include "levels/kit/QuestionLevel.h"
+#include "levels/kit/MatchLevel.h"
 
 namespace plovix {
 
 /// Level 33: tap the picture in the grid that matches the one on top.
-class Level33 : public QuestionLevel {
+class Level33 : public MatchLevel {
 public:
     Level33();
 
 private:
-    std::string Hint() const override { return "Find the perfect match."; }
-    void AskQuestion() override;
-    void HideQuestion() override;
-    void onTouchBegan(Point at) override;
-
-    Picture* const targetPicture;
-    const Pictures gridPictures;
+    static constexpr Files kFiles[] = {
+        {.asked = "game_43_object_%d.png", .offered = "game_43_object_%d.png"},
+    };
 };
 
 } // namespace plovix

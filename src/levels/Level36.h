@@ -1,24 +1,21 @@
 #pragma once
 
-#include "levels/kit/QuestionLevel.h"
+#include "levels/kit/MatchLevel.h"
 
 namespace plovix {
 
 /// Level 36: find the right half that belongs to the left half on top.
-class Level36 : public QuestionLevel {
+class Level36 : public MatchLevel {
 public:
     Level36();
 
 private:
-    std::string Hint() const override { return "Find its right part."; }
-    void AskQuestion() override;
-    void HideQuestion() override;
-    void onTouchBegan(Point at) override;
-
-    Picture* const leftHalf = AddPicture("game_45_left_1_1.png", {384, 812});
-    /// In the order of their pairs, wherever they lie.
-    const Pictures rightHalves;
-    int targetNumber = 0;
+    /// Each round has its own six pairs.
+    static constexpr Files kSets[] = {
+        {.asked = "game_45_left_1_%d.png", .offered = "game_45_right_1_%d.png"},
+        {.asked = "game_45_left_2_%d.png", .offered = "game_45_right_2_%d.png"},
+        {.asked = "game_45_left_3_%d.png", .offered = "game_45_right_3_%d.png"},
+    };
 };
 
 } // namespace plovix
