@@ -6,10 +6,6 @@ namespace {
 constexpr int kStreamLength = 10;
 constexpr float kIntervals[] = {1.5F, 1.0F};
 
-std::string FileOf(int picture) {
-    return format("game_9_sphere_%d.png", picture + 1);
-}
-
 } // namespace
 
 void Level8::StartRound() {
@@ -18,21 +14,19 @@ void Level8::StartRound() {
     SetScale(keypad.keys, 0);
     pictureCounts = {};
     shownCount = 0;
-    pictureNode->setFile(NextPicture());
+    stream.Cut(NextPicture());
     schedule(&Level8::ResetBall, ForRound(kIntervals));
 }
 
-std::string Level8::NextPicture() {
-    const int picture = chance().index(pictureCounts.size());
-    ++pictureCounts[picture];
+int Level8::NextPicture() {
+    const int picture = stream.Draw();
+    ++pictureCounts[picture - 1];
     ++shownCount;
-    return FileOf(picture);
+    return picture;
 }
 
 void Level8::ResetBall(float) {
-    PopIn(*pictureNode, NextPicture(), kPictureScale * sx);
-    audio().stopAllEffects();
-    audio().playEffect("g8_display_img_1.mp3");
+    stream.Next(NextPicture());
     if (shownCount == kStreamLength) {
         unschedule(&Level8::ResetBall);
         scheduleOnce(&Level8::StartProgress, 0.8F);
@@ -48,13 +42,13 @@ void Level8::ShowBtns() {
     entry.Clear();
     entry.entryLabel->setScale(sx);
     SetScale(keypad.keys, sx);
-    askedPicture = chance().index(pictureCounts.size());
-    PopIn(*pictureNode, FileOf(askedPicture), kPictureScale * sx);
+    askedPicture = stream.Draw();
+    stream.PopIn(askedPicture);
 }
 
 void Level8::onTouchBegan(Point at) {
     if (keypad.Touch(at, entry).ok) {
-        JudgeRound(entry.Value() == pictureCounts[askedPicture]);
+        JudgeRound(entry.Value() == pictureCounts[askedPicture - 1]);
     }
 }
 

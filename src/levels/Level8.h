@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/kit/Keypad.h"
+#include "levels/kit/PictureStream.h"
 #include "play/Level.h"
 
 namespace plovix {
@@ -11,23 +12,22 @@ public:
     Level8() : Level(8, {.hints = LevelTraits::kAtOnce}) {}
 
 private:
-    static constexpr float kPictureScale = 0.6F;
-
     void StartRound() override;
     std::string Hint() const override { return "Count how many times every picture appears."; }
     void onTouchBegan(Point at) override;
     /// Draws and counts the next picture of the stream.
-    std::string NextPicture();
+    int NextPicture();
     void ResetBall(float elapsed);
     void StartProgress(float elapsed);
     void ShowBtns();
 
-    Picture* const pictureNode = AddPicture("game_9_sphere_1.png", {384, 780}, kPictureScale);
+    const PictureStream stream{*this, {384, 780}, 0.6F, 3};
     Entry entry{AddParagraph("How many time this picture appeared?", 40, {384, 532}, 750)};
     const Keypad keypad{*this};
+    /// The count of picture i + 1 is at i.
     std::array<int, 3> pictureCounts{};
     int shownCount = 0;
-    int askedPicture = 0;
+    int askedPicture = 1;
 };
 
 } // namespace plovix

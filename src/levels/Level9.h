@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/kit/PictureStream.h"
 #include "play/Level.h"
 
 namespace plovix {
@@ -15,7 +16,7 @@ private:
     void onTouchBegan(Point at) override;
     void ShowPictures(float elapsed);
 
-    Picture* const pictureNode = AddPicture("game_9_sphere_1.png", {384, 430});
+    const PictureStream stream{*this, {384, 430}, 0.7F, 5};
     int firstPicture = 0;
     /// 0 while the round's first picture is still on show.
     int shownPicture = 0;
