@@ -13,8 +13,13 @@ from ..palette import ACTION, BLUE, DANGER, ORANGE, PANEL, PURPLE
 from ..shapes import face_middle, slab
 from ..svg import circle, place, stroke
 
-SIZE = 280
+DRAWN = 280  # Cards are drawn this large, then shrunk to their picture's size.
 UNIT = 25  # Outlines run from -4 to 4 of these, with a peg at every second one.
+# The level enlarges the cards by the window's height and spaces them by its width, so on the
+# tallest phones larger ones would touch: the two figures either side of the plus sign, and the
+# answers two abreast.
+FIGURE_SIZE = 208
+ANSWER_SIZE = 256
 FRAME = "M-4 -4H4V4H-4Z"
 
 
@@ -72,10 +77,10 @@ PUZZLES = (
 )
 
 
-def _card(*layers: str) -> str:
+def _card(size: int, *layers: str) -> str:
     pegs = (circle(x, y, 0.13, PANEL.shade) for x, y in product(range(-4, 5, 2), repeat=2))
-    board = place(*pegs, *layers, x=SIZE / 2, y=face_middle(SIZE), scale=UNIT)
-    return slab(SIZE, SIZE, PANEL, 32) + board
+    board = place(*pegs, *layers, x=DRAWN / 2, y=face_middle(DRAWN), scale=UNIT)
+    return place(slab(DRAWN, DRAWN, PANEL, 32) + board, scale=size / DRAWN)
 
 
 for number, (left, right) in enumerate(PUZZLES, 1):
@@ -83,4 +88,5 @@ for number, (left, right) in enumerate(PUZZLES, 1):
     for answer, (left_missed, right_missed) in enumerate(product((False, True), repeat=2), 1):
         cards[str(answer)] = [right.draw(right_missed), left.draw(left_missed)]
     for name, layers in cards.items():
-        add(f"game_56_r{number}_{name}.png", Picture(SIZE, SIZE, partial(_card, *layers)))
+        size = FIGURE_SIZE if name in ("left", "right") else ANSWER_SIZE
+        add(f"game_56_r{number}_{name}.png", Picture(size, size, partial(_card, size, *layers)))

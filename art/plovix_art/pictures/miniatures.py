@@ -512,10 +512,10 @@ def misfit() -> str:
 @level(46)
 def shape_merge() -> str:
     return (
-        stamp("game_56_r1_left.png", 70, 66, 0.39)
+        stamp("game_56_r1_left.png", 70, 66, 0.525)
         + label("+", CENTRE, 64, 60, GOLD)
-        + stamp("game_56_r1_right.png", 248, 66, 0.39)
-        + stamp("game_56_r1_1.png", CENTRE, 207, 0.52)
+        + stamp("game_56_r1_right.png", 248, 66, 0.525)
+        + stamp("game_56_r1_1.png", CENTRE, 207, 0.56875)
         + arrow((36, 138), (66, 206), -0.35)
         + arrow((282, 138), (252, 206), 0.35)
     )
