@@ -185,36 +185,19 @@ def empty_aquarium() -> str:
     return tank(rect(0, 0, 180, 640, SLATE.shade))
 
 
-def fish(tones: Tones) -> str:
-    body = ellipse(0, 0, 25, 16, tones.base)
-    return (
-        polygon([(18, 0), (37, -12), (33, 0), (37, 12)], tones.shade, 2)
-        + path("M-10-13Q4-28 16-10ZM-2 13Q8 24 13 11Z", tones.shade)
-        + body
-        + clipped(body, stroke("M-6-17q7 17 0 34M11-17q6 17 0 34", WHITE.light, 5.5))
-        + circle(-15, -3, 3, INK)
-    )
-
-
 @picture("game_7_sea_full.png", 180, 640)
 def water() -> str:
-    """The fish keeps to the lowest fifth, where the surface never cuts through it."""
+    """The tank is stretched to the window's height, so nothing in the water is round: weed, sand
+    and light look right at any height. The weed keeps to the lowest fifth, which is always wet."""
     definition, depths = gradient("linear", [(0, SKY.base, 1), (1, BLUE.base, 1)], x2=0, y2=1)
-    bubbles = (
-        circle(x, y, size, "none")
-        for x, y, size in (
-            (58, 522, 4), (66, 488, 6), (52, 440, 5), (120, 404, 7), (76, 350, 8), (128, 290, 5),
-            (62, 246, 6), (110, 186, 9), (72, 120, 6), (124, 64, 7),
-        )
-    )
+    beams = path("M34 0H64L118 640H92ZM88 0H104L150 640H136Z", WHITE.light, opacity=0.1)
     return definition + tank(
         rect(0, 0, 180, 640, depths),
-        group(*bubbles, stroke=WHITE.light, stroke_width=2.5, opacity=0.55),
+        beams,
         stroke("M146 620q-12-24 0-46t0-48M28 620q10-16 0-30t2-28", GREEN.base, 8),
         stroke("M160 620q8-16 0-30t2-30M41 620q-6-12 2-30", GREEN.light, 6),
+        stroke("M96 620q-8-20 2-40t-2-36t4-30", ACTION.base, 7),
+        stroke("M110 620q6-14-2-28", GREEN.shade, 6),
         path("M0 612Q45 598 90 610T180 606V640H0Z", REWARD.light),
-        ellipse(122, 614, 13, 8, STEEL.shade),
-        ellipse(106, 619, 8, 5, STEEL.light),
-        polygon(star_points(62, 613, 10, 0.42), PINK.shade, 2),
-        place(fish(ORANGE), x=86, y=558),
+        stroke("M14 626Q40 619 66 625M104 628Q132 620 160 626", REWARD.shade, 3, opacity=0.6),
     )
