@@ -185,10 +185,27 @@ def empty_aquarium() -> str:
     return tank(rect(0, 0, 180, 640, SLATE.shade))
 
 
+def seahorse(tones: Tones) -> str:
+    trunk = "M-1 -20C-13 -8 -11 10 2 17C9 14 15 4 13 -8C12 -15 8 -20 3 -22Z"
+    return (
+        path("M11 -12Q22 -6 19 8Q15 6 12 4Z", tones.shade)
+        + stroke("M6 13C9 24 5 33 -2 33C-8 33 -9 25 -3 24", tones.base, 6.5)
+        + path(trunk, tones.base)
+        + clipped(path(trunk, INK), stroke("M-12 -8H8M-13 -1H8M-12 6H8M-8 12H8", tones.shade, 1.8))
+        + stroke("M-5 -13C-10 -4 -8 6 -2 11", tones.light, 3.5, opacity=0.8)
+        + stroke("M-15 -25L-4 -27", tones.base, 6)
+        + ellipse(1, -27, 8.5, 7.5, tones.base)
+        + stroke("M-1 -34L1 -38M4 -34L7 -37M7 -31L10 -33", tones.shade, 2.5)
+        + circle(-1, -28, 2.4, INK)
+        + circle(-0.2, -28.8, 0.8, WHITE.light)
+    )
+
+
 @picture("game_7_sea_full.png", 180, 640)
 def water() -> str:
-    """The tank is stretched to the window's height, so nothing in the water is round: weed, sand
-    and light look right at any height. The weed keeps to the lowest fifth, which is always wet."""
+    """The tank is stretched to the window's height, so the water holds only things that a taller
+    window does not spoil: a seahorse, weed, sand and light, and nothing round. The seahorse and the
+    weed keep to the lowest fifth, where the surface never cuts through them."""
     definition, depths = gradient("linear", [(0, SKY.base, 1), (1, BLUE.base, 1)], x2=0, y2=1)
     beams = path("M34 0H64L118 640H92ZM88 0H104L150 640H136Z", WHITE.light, opacity=0.1)
     return definition + tank(
@@ -200,4 +217,5 @@ def water() -> str:
         stroke("M110 620q6-14-2-28", GREEN.shade, 6),
         path("M0 612Q45 598 90 610T180 606V640H0Z", REWARD.light),
         stroke("M14 626Q40 619 66 625M104 628Q132 620 160 626", REWARD.shade, 3, opacity=0.6),
+        place(seahorse(ORANGE), x=68, y=562),
     )
