@@ -379,10 +379,14 @@ def picture_match() -> str:
 
 @level(34)
 def rubbing() -> str:
+    # o is a rubbed tile, and a capital stands on its end, as the columns do.
     names = {"g": "game_27_cube_13.png", "o": "game_27_cube_13.png", "x": "game_27_cube_6.png"}
     tiles = (
-        group(stamp(names[mark], x, y, 1.04), opacity=0.25 if mark == "o" else 1)
-        for mark, x, y in grid("ooooxg o....g ooogxg g....g gxgggg", 50, 54)
+        group(
+            stamp(names[mark.lower()], x, y, 1.15, turn=90 if mark.isupper() else 0),
+            opacity=0.25 if mark.lower() == "o" else 1,
+        )
+        for mark, x, y in grid("ooooxg O....G OoogxG G....G gxgggg", 50, 54)
     )
     return "".join(tiles) + stroke("M184 35H34V143H134", WHITE.light, 8) + finger(138, 143)
 

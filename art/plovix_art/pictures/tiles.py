@@ -14,7 +14,8 @@ PLAIN_TILES = {
     "game_1_cube.png": (92, 72, PANEL),
     "game_2_cube.png": (152, 152, PANEL),
     "game_28_cube_1.png": (192, 192, PANEL),
-    "game_27_cube_13.png": (44, 40, GREEN),
+    # Slim, so that the inner rows keep clear of the columns when a tall screen widens the columns.
+    "game_27_cube_13.png": (38, 20, GREEN),
     "game_53_cube.png": (380, 90, ACTION),
 }
 TILE_COLOURS = (RED, BLUE, GREEN, PANEL, PINK, REWARD)
@@ -66,13 +67,13 @@ def score_bar(score: int) -> str:
     )
 
 
-@picture("game_27_cube_6.png", 44, 40)
+@picture("game_27_cube_6.png", 38, 20)
 def forbidden_tile() -> str:
-    cross = "M15 11l14 14M29 11l-14 14"
+    cross = "M15 4l8 8M23 4l-8 8"
     return (
-        slab(44, 40, RED)
-        + place(stroke(cross, RED.shade, 5), y=2)
-        + stroke(cross, WHITE.light, 5)
+        slab(38, 20, RED)
+        + place(stroke(cross, RED.shade, 3.5), y=1.5)
+        + stroke(cross, WHITE.light, 3.5)
     )
 
 
