@@ -449,15 +449,166 @@ void MatchPictures(Player& p) {
     MatchTop(p, "game_43_object");
 }
 
-void RubTiles(Player& p) {
-    p.Wait(0.5F);
-    const Items tiles = p.See(p.IsBlundering() ? "game_27_cube_6" : "game_27_cube_13");
-    p.game.Touch(TouchPhase::Began, tiles.at(0).Center());
-    for (const Item& tile : tiles) {
-        p.game.Touch(TouchPhase::Moved, tile.Center());
-        p.game.Frames(3);
+/// A finger on level 34's board that slides, one move a frame. It may be on the middle of a green
+/// tile that no red one covers, and elsewhere it keeps a fingertip off every red tile.
+class Finger {
+public:
+    Finger(Player& p, Items greens, Items reds)
+        : p(p), greens(std::move(greens)), reds(std::move(reds)),
+          tip(std::max(p.At({6, 6}).x, p.At({6, 6}).y)) {}
+
+    Point Where() const { return at; }
+    void Down(Point place) {
+        p.game.Touch(TouchPhase::Began, place);
+        Move(place);
     }
-    p.game.Touch(TouchPhase::Ended, tiles.back().Center());
+    void Up() { p.game.Touch(TouchPhase::Ended, at); }
+
+    /// Straight there if that is safe all the way, and otherwise round the red tiles.
+    void SlideTo(Point to) {
+        const std::vector<Point> line = Line(at, to);
+        if (std::ranges::all_of(line, [&](Point place) { return IsSafe(place); })) {
+            std::ranges::for_each(line, [&](Point place) { Move(place); });
+            return;
+        }
+        for (const Point place : Around(to)) {
+            SlideStraightTo(place);
+        }
+    }
+
+    /// Straight there, whatever lies on the way.
+    void SlideStraightTo(Point to) {
+        std::ranges::for_each(Line(at, to), [&](Point place) { Move(place); });
+    }
+
+private:
+    /// The places a finger passes on its way, a frame apart.
+    std::vector<Point> Line(Point from, Point to) const {
+        const int moves = std::max(1, static_cast<int>(std::ceil((to - from).length() / stride())));
+        std::vector<Point> line;
+        for (int move = 1; move <= moves; ++move) {
+            line.push_back(from + (to - from) * (static_cast<float>(move) / moves));
+        }
+        return line;
+    }
+
+    bool IsSafe(Point place) const {
+        const auto on = [&](const Item& tile) { return tile.box.contains(place); };
+        const auto onMiddle = [&](const Item& tile) {
+            return Rect::around(tile.Center(), {tile.box.width() / 2, tile.box.height() / 2})
+                .contains(place);
+        };
+        const Rect fingertip = Rect::around(place, {2 * tip, 2 * tip});
+        const auto touches = [&](const Item& tile) { return tile.box.intersects(fingertip); };
+        return std::ranges::none_of(reds, on) &&
+               (std::ranges::any_of(greens, onMiddle) || std::ranges::none_of(reds, touches));
+    }
+
+    /// The shortest way over safe places, as the centres of squares half a fingertip wide.
+    std::vector<Point> Around(Point to) const {
+        const float side = tip;
+        const int columns = static_cast<int>(std::ceil(p.game.size.width / side));
+        const int rows = static_cast<int>(std::ceil(p.game.size.height / side));
+        const auto squareOf = [&](Point place) {
+            return std::clamp(static_cast<int>(place.y / side), 0, rows - 1) * columns +
+                   std::clamp(static_cast<int>(place.x / side), 0, columns - 1);
+        };
+        const auto middleOf = [&](int square) {
+            return Point{(static_cast<float>(square % columns) + 0.5F) * side,
+                         (static_cast<float>(square / columns) + 0.5F) * side};
+        };
+        const int goal = squareOf(to);
+        std::vector<int> cameFrom(static_cast<std::size_t>(columns * rows), -1);
+        std::vector<int> reached{squareOf(at)};
+        cameFrom[reached[0]] = reached[0];
+        for (std::size_t next = 0; next < reached.size() && cameFrom[goal] < 0; ++next) {
+            const int square = reached[next];
+            const auto [row, column] = std::div(square, columns);
+            for (int down = -1; down <= 1; ++down) {
+                for (int across = -1; across <= 1; ++across) {
+                    const int r = row + down;
+                    const int c = column + across;
+                    const int neighbour = r * columns + c;
+                    if (r < 0 || r >= rows || c < 0 || c >= columns || cameFrom[neighbour] >= 0 ||
+                        (neighbour != goal && !IsSafe(middleOf(neighbour)))) {
+                        continue;
+                    }
+                    cameFrom[neighbour] = square;
+                    reached.push_back(neighbour);
+                }
+            }
+        }
+        if (cameFrom[goal] < 0) {
+            throw Stuck("no safe way between the red tiles");
+        }
+        std::vector<Point> way{to};
+        for (int square = cameFrom[goal]; square != cameFrom[square]; square = cameFrom[square]) {
+            way.push_back(middleOf(square));
+        }
+        std::ranges::reverse(way);
+        return way;
+    }
+
+    /// A brisk stroke: a fingertip's width a frame.
+    float stride() const { return 2 * tip; }
+
+    void Move(Point place) {
+        at = place;
+        p.game.Touch(TouchPhase::Moved, place);
+        p.game.Frames(1);
+    }
+
+    Player& p;
+    const Items greens;
+    const Items reds;
+    /// Half the side of a fingertip.
+    const float tip;
+    Point at{};
+};
+
+/// A finger rubs a tile a little off its middle, on the side that faces the middle of the screen,
+/// as a hand sweeping round the frame does.
+Point RubbingPlace(const Item& tile, Point middle) {
+    Point place = tile.Center();
+    if (tile.rotation == 0) {
+        place.y += std::copysign(tile.box.height() / 4, middle.y - place.y);
+    } else {
+        place.x += std::copysign(tile.box.width() / 4, middle.x - place.x);
+    }
+    return place;
+}
+
+void RubTiles(Player& p) {
+    constexpr const char* green = "game_27_cube_13";
+    p.Wait(0.5F);
+    const Point middle = p.game.size.center();
+    const auto nearest = [&](const Items& tiles, Point to) {
+        return *std::ranges::min_element(tiles, {}, [&](const Item& tile) {
+            return (RubbingPlace(tile, middle) - to).length();
+        });
+    };
+    const Items reds = p.See("game_27_cube_6");
+    Finger finger(p, p.See(green), reds);
+    finger.Down(RubbingPlace(nearest(p.See(green), {0, p.game.size.height}), middle));
+    if (p.IsBlundering()) {
+        finger.SlideStraightTo(reds.at(0).Center());
+        finger.Up();
+        return;
+    }
+    const auto bright = [&] {
+        Items tiles = p.See(green);
+        std::erase_if(tiles, [](const Item& tile) { return tile.opacity < 255; });
+        return tiles;
+    };
+    // A tile that the board has not felt yet stays the nearest one, and the finger stays on it.
+    int slides = 0;
+    for (Items left = bright(); !left.empty() && p.IsPlaying(); left = bright()) {
+        if (++slides > 400) {
+            throw Stuck("level 34 will not take a green tile");
+        }
+        finger.SlideTo(RubbingPlace(nearest(left, finger.Where()), middle));
+    }
+    finger.Up();
 }
 
 void WorkOutAges(Player& p) {
