@@ -45,7 +45,7 @@ class Spacing : public testing::TestWithParam<Board> {};
 
 // Where a board's pictures stand is the level's rule; how large they are is ours, and they must
 // keep clear of each other and of the window's edges at every shape of screen, since a tap in a
-// shared corner goes to whichever is asked first.
+// shared corner goes to whichever is asked first. What a level parks wholly outside is not seen.
 TEST_P(Spacing, KeepsEveryRoundsPicturesApartAndInsideTheWindow) {
     const Board& board = GetParam();
     for (const Size size : {kTablet, kPhone, Size{1080, 2340}}) {
@@ -57,7 +57,7 @@ TEST_P(Spacing, KeepsEveryRoundsPicturesApartAndInsideTheWindow) {
             SCOPED_TRACE(testing::Message() << "round " << round);
             player.DismissHint();
             player.Wait(0.5F);
-            Items items = game.Look();
+            Items items = player.See();
             std::erase_if(items, [&](const Item& item) { return !board.Has(item); });
             ASSERT_FALSE(items.empty());
             for (auto one = items.begin(); one != items.end(); ++one) {
@@ -74,7 +74,9 @@ TEST_P(Spacing, KeepsEveryRoundsPicturesApartAndInsideTheWindow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, Spacing, testing::Values(Board{46, {"game_56_"}, {"+"}}),
+INSTANTIATE_TEST_SUITE_P(Level, Spacing,
+                         testing::Values(Board{34, {"game_27_cube"}},
+                                         Board{46, {"game_56_"}, {"+"}}),
                          [](const auto& info) { return std::to_string(info.param.level); });
 
 } // namespace
