@@ -325,7 +325,14 @@ TEST_F(Rules, Level48ForgetsAVehicleInFlightWhenTimeRunsOut) {
     const int category = NumbersIn(player.See("game_58_").front().picture).at(1);
     player.Tap(player.Find("game_58_btn_" + std::to_string(category)));
     WaitForGameOver();
+    const auto vehicles = [&] {
+        return std::ranges::count_if(game.Look(), [](const Item& item) {
+            return item.picture.starts_with("game_58_") && !Contains(item.picture, "btn");
+        });
+    };
     game.Wait(3);
+    // The vehicle flew off, and nothing comes up under the game-over screen to be sorted or scored.
+    EXPECT_EQ(vehicles(), 0);
     EXPECT_EQ(CountForStar[48], 0);
 }
 
