@@ -1,5 +1,7 @@
 #include "levels/Level14.h"
 
+#include "levels/kit/Deal.h"
+
 namespace plovix {
 namespace {
 
@@ -28,16 +30,14 @@ Level14::Level14()
 
 void Level14::StartRound() {
     const Round& round = ForRound(kRounds);
-    if (CountRound > 1) {
-        Vanish(faces);
-        for (int i = 0; i < kCrowdSize; ++i) {
-            faces[i]->setFile(round.crowd);
-            faces[i]->runAction(after(0.03F * static_cast<float>(i + 1), scaleTo(0.1F, sx)));
-            if (round.spins) {
-                faces[i]->runAction(forever(rotateBy(5, 360)));
-            }
+    Vanish(faces);
+    for (Picture* face : faces) {
+        face->setFile(round.crowd);
+        if (round.spins) {
+            face->runAction(forever(rotateBy(5, 360)));
         }
     }
+    RevealInTurn(faces, sx, 0.03F, 0.1F);
     for (const int odd : chance().distinct(kOddFaces, 0, kCrowdSize - 1)) {
         faces[odd]->setFile(round.odd);
     }

@@ -1,5 +1,6 @@
 #include "levels/Level19.h"
 
+#include "levels/kit/Deal.h"
 #include "levels/kit/Speeds.h"
 
 namespace plovix {
@@ -21,8 +22,8 @@ void Level19::StartRound() {
         gears[i]->stopAllActions();
         gears[i]->setRotation(0);
         gears[i]->runAction(forever(rotateBy(turnSeconds, -360)));
-        gears[i]->runAction(after(0.05F * static_cast<float>(i + 1), scaleTo(0.5F, sx)));
     }
+    RevealInTurn(gears, sx, 0.05F, 0.5F);
 }
 
 std::string Level19::Hint() const {

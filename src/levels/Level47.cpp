@@ -1,5 +1,7 @@
 #include "levels/Level47.h"
 
+#include "levels/kit/Deal.h"
+
 namespace plovix {
 namespace {
 
@@ -8,13 +10,7 @@ constexpr int kFewestDots = 15;
 constexpr int kMostDots[] = {30, 45};
 
 /// After the first round the board and its dots come back a moment after the hint.
-void Reveal(Picture& picture, float scale) {
-    if (CountRound == 1) {
-        picture.setScale(scale);
-    } else {
-        picture.runAction(after(0.2F, scaleTo(0, scale)));
-    }
-}
+constexpr float kComeBack = 0.2F;
 
 } // namespace
 
@@ -30,9 +26,9 @@ void Level47::StartRound() {
     dotCount = chance().between(kFewestDots, ForRound(kMostDots));
     logDebug("CorrctAns = %d", dotCount);
     Vanish(dotPictures);
-    Reveal(*dotBoard, sx);
+    Reveal(*dotBoard, sx, kComeBack, 0);
     for (const int place : chance().distinct(dotCount, 0, kPlaces - 1)) {
-        Reveal(*dotPictures[place], 1);
+        Reveal(*dotPictures[place], 1, kComeBack, 0);
     }
     entry.Clear();
 }

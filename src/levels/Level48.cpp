@@ -1,5 +1,7 @@
 #include "levels/Level48.h"
 
+#include "levels/kit/Deal.h"
+
 namespace plovix {
 namespace {
 
@@ -29,12 +31,8 @@ void Level48::DealVehicle() {
     logDebug("CorrctAns = %d", vehicleCategory);
     vehiclePicture->setFile(format("game_58_%d_%d.png", vehicleCategory, chance().between(1, 5)));
     vehiclePicture->setPosition(At(kCenter));
-    if (CountRound == 1 && sortedCount == 0) {
-        vehiclePicture->setScale(kVehicleScale * sx);
-    } else {
-        Vanish({vehiclePicture});
-        vehiclePicture->runAction(after(0.5F, scaleTo(0.5F, kVehicleScale * sx)));
-    }
+    Vanish({vehiclePicture});
+    Reveal(*vehiclePicture, kVehicleScale * sx, 0.5F, 0.5F, DealsAtOnce() && sortedCount == 0);
 }
 
 void Level48::onTouchBegan(Point at) {

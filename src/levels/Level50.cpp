@@ -1,5 +1,6 @@
 #include "levels/Level50.h"
 
+#include "levels/kit/Deal.h"
 #include "levels/kit/Speeds.h"
 
 namespace plovix {
@@ -23,7 +24,7 @@ void Level50::StartRound() {
         cubes[i]->stopAllActions();
         cubes[i]->runAction(
             forever(sequence(moveBy(leg, out), moveBy(2 * leg, out * -2), moveBy(leg, out))));
-        cubes[i]->runAction(after(chance().real(0.5F, 1.3F), scaleTo(0.5F, kScale * sx)));
+        Reveal(*cubes[i], kScale * sx, chance().real(0.5F, 1.3F), 0.5F);
     }
 }
 
