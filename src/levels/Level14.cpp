@@ -22,6 +22,11 @@ constexpr Round kRounds[] = {
     {kSad, kHappy, "Find all happy faces.", true},
 };
 
+/// One turn clockwise every five seconds, for as long as the level lasts.
+Action Spin() {
+    return forever(rotateBy(5, 360));
+}
+
 } // namespace
 
 Level14::Level14()
@@ -30,18 +35,31 @@ Level14::Level14()
 
 void Level14::StartRound() {
     const Round& round = ForRound(kRounds);
-    Vanish(faces);
     for (Picture* face : faces) {
+        Hide(*face);
         face->setFile(round.crowd);
-        if (round.spins) {
-            face->runAction(forever(rotateBy(5, 360)));
-        }
     }
     RevealInTurn(faces, sx, 0.03F, 0.1F);
+    // Each deal of the spinning round sets the faces turning once more, beside the turning that an
+    // earlier deal started: after a replay they spin faster.
+    if (round.spins) {
+        ++spins;
+        for (Picture* face : faces) {
+            face->runAction(Spin());
+        }
+    }
     for (const int odd : chance().distinct(kOddFaces, 0, kCrowdSize - 1)) {
         faces[odd]->setFile(round.odd);
     }
     foundCount = 0;
+}
+
+void Level14::Hide(Picture& face) const {
+    // Stopping a face that may still be popping up stops its turning too, which goes on as before.
+    Vanish({&face});
+    for (int i = 0; i < spins; ++i) {
+        face.runAction(Spin());
+    }
 }
 
 std::string Level14::Hint() const {
@@ -59,7 +77,7 @@ void Level14::onTouchBegan(Point at) {
             LoseRound();
             return;
         }
-        Vanish({face});
+        Hide(*face);
         if (++foundCount == kOddFaces) {
             WinRound(0);
         }

@@ -14,9 +14,13 @@ private:
     void StartRound() override;
     std::string Hint() const override;
     void onTouchBegan(Point at) override;
+    /// Puts a face out of sight and out of reach. A spinning face goes on spinning.
+    void Hide(Picture& face) const;
 
     const Pictures faces;
     int foundCount = 0;
+    /// How many turnings each face runs at once.
+    int spins = 0;
 };
 
 } // namespace plovix

@@ -101,6 +101,22 @@ TEST_F(TimedActions, MovesAddUpAndALoneMoveEndsOnItsTarget) {
     EXPECT_EQ(node->runningActions(), 0);
 }
 
+TEST_F(TimedActions, TurnsByAnAngleAddUpAndTurningForeverKeepsTheAngleSmall) {
+    node->setRotation(750);
+    node->runAction(rotateBy(0.5F, 90));
+    game.Frames(30);
+    EXPECT_FLOAT_EQ(node->rotation(), 120);
+
+    node->runAction(forever(rotateBy(1, 360)));
+    game.Frames(7);
+    node->runAction(forever(rotateBy(2, -180)));
+    game.Frames(600);
+    const float before = node->rotation();
+    game.Frames(1);
+    EXPECT_NEAR(std::remainder(node->rotation() - before, 360.0F), 6 - 1.5F, 0.01);
+    EXPECT_LT(std::abs(node->rotation()), 720);
+}
+
 TEST_F(TimedActions, TheNewestHasTheLastWordAndInstantOnesWaitAFrame) {
     node->runAction(scaleTo(2, 100));
     node->runAction(scaleTo(0, 5));

@@ -106,6 +106,23 @@ TEST_F(Rules, Level14CountsAFaceOnceEvenIfItIsCaughtPoppingUp) {
     EXPECT_TRUE(player.IsPlaying());
 }
 
+TEST_F(Rules, Level14TurnsItsFacesOnceMoreForEveryReplayOfRound3) {
+    SetBalance(1000);
+    GoToRound(14, 3);
+    const auto degreesPerSecond = [&] {
+        const float before = player.Find("game_20_face_2").rotation;
+        game.Frames(6);
+        return std::fmod(player.Find("game_20_face_2").rotation - before + 360, 360.0F) * 10;
+    };
+    for (const float turning : {72.0F, 144.0F, 216.0F}) {
+        player.DismissHint();
+        game.Wait(3);
+        EXPECT_NEAR(degreesPerSecond(), turning, 1);
+        player.Tap(player.Find("game_20_face_2"));
+        player.PayTo(kReplayOption);
+    }
+}
+
 TEST_F(Rules, Level12IgnoresShortSwipesAndRecoversFromACancelledOne) {
     OpenRound(12);
     player.Drag({384, 940}, {404, 940});

@@ -125,6 +125,18 @@ Tween::Apply turn(float from, float to) {
     return [=](Node& node, float share) { node.setRotation(std::lerp(from, to, share)); };
 }
 
+/// Whatever else turns the node on the way turns the whole path along. `last` is where the node
+/// stands at the start, which may lie whole turns away from `from`.
+Tween::Apply turnAlong(float from, float to, float last) {
+    return [=](Node& node, float share) mutable {
+        const float shift = node.rotation() - last;
+        from += shift;
+        to += shift;
+        last = std::lerp(from, to, share);
+        node.setRotation(last);
+    };
+}
+
 Action stretch(float seconds, float scaleX, float scaleY, Easing easing) {
     return tween(seconds, easing, [=](Node& start) {
         return [=, x = start.scaleX(), y = start.scaleY()](Node& node, float share) {
@@ -169,8 +181,9 @@ Action rotateTo(float seconds, float degrees) {
 
 Action rotateBy(float seconds, float degrees, Easing easing) {
     return tween(seconds, easing, [=](Node& node) {
+        // Within a turn of nought, so that turning forever keeps the angle small.
         const float from = std::fmod(node.rotation(), 360.0F);
-        return turn(from, from + degrees);
+        return turnAlong(from, from + degrees, node.rotation());
     });
 }
 

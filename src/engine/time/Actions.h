@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// Moves and jumps that run together add up. A lone move ends exactly on its target.
+// Moves, jumps and turns by an angle that run together add up. A lone move ends exactly on its
+// target.
 Action moveTo(float seconds, Point target, Easing easing = ease::linear);
 Action moveBy(float seconds, Point offset);
 /// Moves by `offset` in one arc of `height`.
