@@ -7,7 +7,8 @@ namespace {
 
 constexpr Point kButtonPlaces[] = {{384, 800}, {120, 512}, {648, 512}, {384, 224}};
 constexpr int kVehiclesPerRound = 10;
-constexpr int kFadingRound = 2;
+/// In these rounds the buttons fade, so that the player must remember where each category is.
+constexpr std::pair<int, std::uint8_t> kFading[] = {{2, 50}, {3, 0}};
 constexpr float kVehicleScale = 0.5F;
 constexpr float kFlightSeconds = 1.0F;
 
@@ -52,9 +53,16 @@ void Level48::Sort(const Picture& button) {
     audio().playEffect(format("g48_%d.mp3", vehicleCategory));
     vehiclePicture->runAction(
         together(moveTo(kFlightSeconds, button.position()), scaleTo(kFlightSeconds, 0)));
-    if (CountRound == kFadingRound && sortedCount == 0) {
-        for (Picture* fading : categoryButtons) {
-            fading->runAction(after(10, fadeTo(0.5F, 50)));
+    // Ten seconds after a right answer the buttons that are still clear begin to fade. Faded ones
+    // stay as they are to the end of the level.
+    for (const auto& [round, opacity] : kFading) {
+        if (round != CountRound) {
+            continue;
+        }
+        for (Picture* button : categoryButtons) {
+            if (button->opacity() == 255) {
+                button->runAction(after(10, fadeTo(0.5F, opacity)));
+            }
         }
     }
     if (++sortedCount < kVehiclesPerRound) {

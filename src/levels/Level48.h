@@ -5,7 +5,8 @@
 
 namespace plovix {
 
-/// Level 48: send ten vehicles a round to road, rail, water or air. In round 2 the buttons fade.
+/// Level 48: send ten vehicles a round to road, rail, water or air. The buttons fade in round 2,
+/// and any that are still clear in round 3 fade away.
 class Level48 : public Level {
 public:
     Level48();

@@ -353,9 +353,38 @@ TEST_F(Rules, Level48ForgetsAVehicleInFlightWhenTimeRunsOut) {
     EXPECT_EQ(CountForStar[48], 0);
 }
 
-TEST_F(Rules, Level48KeepsItsButtonsFaintInRound3) {
+TEST_F(Rules, Level48FadesOnlyTheButtonsThatAreStillClearInRound3) {
+    const auto opacities = [&] {
+        std::vector<int> seen;
+        for (const Item& item : game.Look()) {
+            if (item.picture.starts_with("game_58_btn")) {
+                seen.push_back(item.opacity);
+            }
+        }
+        return seen;
+    };
+    const auto sortOne = [&] {
+        game.Wait(1.1F);
+        const int category = NumbersIn(player.See("game_58_").front().picture).at(1);
+        player.Tap(player.Find("game_58_btn_" + std::to_string(category)));
+        game.Wait(11);
+    };
     OpenRound(48, 3);
-    EXPECT_EQ(player.Find("game_58_btn").opacity, 50);
+    EXPECT_THAT(opacities(), ElementsAre(50, 50, 50, 50));
+    sortOne();
+    EXPECT_THAT(opacities(), ElementsAre(50, 50, 50, 50));
+
+    // Lost in round 2 before a right answer, and skipped.
+    SetBalance(90);
+    GoToRound(48, 2);
+    player.PlayRound(Player::Intent::Blunder);
+    player.PayTo(kSkipOption);
+    player.WaitUntil([&] { return player.SeesHint(); });
+    EXPECT_TRUE(player.Reads("Round  3  of  3"));
+    player.DismissHint();
+    EXPECT_THAT(opacities(), ElementsAre(255, 255, 255, 255));
+    sortOne();
+    EXPECT_THAT(opacities(), ElementsAre(0, 0, 0, 0));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "support/Player.h"
 #include "support/Reasoning.h"
 
+#include <map>
+#include <ranges>
 #include <set>
 
 namespace plovix {
@@ -714,7 +716,12 @@ void CountDots(Player& p) {
 }
 
 void SortVehicles(Player& p) {
+    // The buttons may fade out of sight, and then it goes by where it saw them.
+    std::map<int, Item> buttons;
     while (true) {
+        for (const Item& button : p.See("game_58_btn")) {
+            buttons[KindOf(button)] = button;
+        }
         // The buttons work once the vehicle stands in the middle at its full size.
         std::optional<Item> vehicle;
         p.WaitUntil([&] {
@@ -729,7 +736,9 @@ void SortVehicles(Player& p) {
         if (!vehicle) {
             return;
         }
-        p.Tap(p.Choose(p.See("game_58_btn"), OfKind(NumbersIn(vehicle->picture).at(1))));
+        Items remembered;
+        std::ranges::copy(std::views::values(buttons), std::back_inserter(remembered));
+        p.Tap(p.Choose(remembered, OfKind(NumbersIn(vehicle->picture).at(1))));
     }
 }
 
