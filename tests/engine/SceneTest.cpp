@@ -79,6 +79,32 @@ TEST_F(Nodes, LabelsWrapAtBlanksAndLineBreaks) {
     EXPECT_LE(label->size().width, 200);
 }
 
+TEST_F(Nodes, AWordLongerThanALineBreaksBetweenLetters) {
+    const auto letters = [](auto&& lines) {
+        std::string kept;
+        for (const std::string_view line : lines) {
+            std::ranges::copy_if(line, std::back_inserter(kept), [](char c) { return c != ' '; });
+        }
+        return kept;
+    };
+    // A sum without a blank, and a long word after a short one.
+    const std::pair<const char*, std::size_t> cases[] = {{"1-1+1-1+1-1+1-1+1-1+1-1+1-1=?", 2},
+                                                         {"Add 1+2+3+4+5+6+7+8+9+10+11+12 now", 3}};
+    for (const auto& [text, lineCount] : cases) {
+        auto* label = node->add<Label>(text, "FRAHV.TTF", 50.0F);
+        const float line = label->size().height;
+        label->setLineWidth(600);
+        EXPECT_EQ(label->lines().size(), lineCount) << text;
+        EXPECT_EQ(letters(label->lines()), letters(std::array{std::string_view(text)})) << text;
+        EXPECT_FLOAT_EQ(label->size().height, static_cast<float>(lineCount) * line) << text;
+        EXPECT_LE(label->size().width, 600) << text;
+    }
+
+    auto* narrow = node->add<Label>("ab", "FRAHV.TTF", 50.0F);
+    narrow->setLineWidth(1);
+    EXPECT_THAT(narrow->lines(), ElementsAre("a", "b"));
+}
+
 TEST_F(Nodes, PixelOverlapIgnoresClearCornersAndOpacity) {
     auto* disc = node->add<Picture>("game_37_circle.png");
     auto* cube = node->add<Picture>("game_37_cube.png");

@@ -52,31 +52,37 @@ float Label::widthOf(std::string_view line) const {
     return width;
 }
 
-std::vector<std::string_view> Label::breakLines() const {
-    std::vector<std::string_view> lines;
+std::vector<std::string_view> Label::lines() const {
+    std::vector<std::string_view> broken;
     std::string_view rest = text_;
     while (!rest.empty()) {
         std::string_view line = rest.substr(0, rest.find('\n'));
         while (widthOf(line) > lineWidth_ && line.find(' ') != std::string_view::npos) {
             line = line.substr(0, line.rfind(' '));
         }
-        lines.push_back(line);
-        rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+        // A word too long for a line by itself goes on in the next one, as a sum without blanks.
+        bool runsOn = false;
+        while (widthOf(line) > lineWidth_ && line.size() > 1) {
+            line.remove_suffix(1);
+            runsOn = true;
+        }
+        broken.push_back(line);
+        rest.remove_prefix(std::min(line.size() + (runsOn ? 0 : 1), rest.size()));
     }
-    return lines;
+    return broken;
 }
 
 void Label::layOut() {
-    const std::vector<std::string_view> lines = breakLines();
-    Size whole{0, static_cast<float>(lines.size()) * font_->lineHeight()};
-    for (const std::string_view line : lines) {
+    const std::vector<std::string_view> laidOut = lines();
+    Size whole{0, static_cast<float>(laidOut.size()) * font_->lineHeight()};
+    for (const std::string_view line : laidOut) {
         whole.width = std::max(whole.width, widthOf(line));
     }
     setSize(whole);
 
     placed_.clear();
     float top = whole.height;
-    for (const std::string_view line : lines) {
+    for (const std::string_view line : laidOut) {
         Point pen{(whole.width - widthOf(line)) / 2, top};
         const std::size_t first = line.data() - text_.data();
         for (std::size_t index = first; index < first + line.size(); ++index) {

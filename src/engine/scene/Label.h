@@ -20,8 +20,11 @@ public:
     const std::string& text() const { return text_; }
     /// A new text drops the tints and moves of the letters.
     void setText(std::string text);
-    /// Longer lines wrap at blanks. In the label's own units.
+    /// Longer lines wrap at blanks, and a word longer than a line between its letters. In the
+    /// label's own units.
     void setLineWidth(float width);
+    /// The lines as they are laid out, without the blanks at which they wrap.
+    std::vector<std::string_view> lines() const;
 
     /// A node that stands for one letter of the text: its position moves the letter from its
     /// place, and its colour replaces the label's.
@@ -37,7 +40,6 @@ private:
     };
 
     float widthOf(std::string_view line) const;
-    std::vector<std::string_view> breakLines() const;
     void layOut();
 
     std::shared_ptr<const Font> font_;
