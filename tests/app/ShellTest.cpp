@@ -34,6 +34,19 @@ TEST(StartUp, GivesANewPlayer100AndLeavesAReturningOneAlone) {
     EXPECT_EQ(Balance(), 0);
 }
 
+TEST(StartUp, AReturningPlayerWhoseBalanceIsMissingHasNone) {
+    const TempFolder data;
+    {
+        Settings store(data.Path());
+        store.setBool("FirstTime", true);
+        store.commit();
+    }
+    for (int launch = 1; launch <= 2; ++launch) {
+        const HeadlessGame game({.dataFolder = data.Path()});
+        EXPECT_EQ(Balance(), 0) << "launch " << launch;
+    }
+}
+
 TEST_F(MainMenu, FollowsTheSplashAndStartsTheMusicOnlyOnce) {
     game.Frames(119);
     EXPECT_THAT(game.recorder.Take().host, IsEmpty());
