@@ -20,6 +20,7 @@ using testing::IsEmpty;
 
 inline constexpr Size kTablet{768, 1024};
 inline constexpr Size kPhone{1080, 1920};
+inline constexpr Size kTallPhone{1080, 2340};
 
 inline int Balance() {
     return settings().getInteger("Plovix");

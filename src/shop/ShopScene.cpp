@@ -8,6 +8,22 @@ namespace plovix {
 namespace {
 
 constexpr const char* kAdName = "gameover";
+constexpr float kPackRow = 626.137F;
+
+/// A piece of the shop front that keeps its shape on a panel that the window's shape stretches: it
+/// hangs from a point of the panel, by a distance that grows with the window's width alone.
+struct Piece {
+    const char* picture;
+    Point pin;
+    Point offset;
+};
+
+constexpr Piece kFront[] = {
+    {"shop_foot.png", {384, 82}, {0, 42}},
+    {"shop_shelf.png", {384, kPackRow}, {0, -165}}, // right under the packs
+    {"shop_uses.png", {384, 342}, {0, 0}},
+    {"shop_awning.png", {384, 942}, {0, -80}},
+};
 
 void LogAdEvent(const char* event, const std::string& name) {
     logDebug("%s, name : %s", event, name.c_str());
@@ -18,11 +34,14 @@ void LogAdEvent(const char* event, const std::string& name) {
 ShopScene::ShopScene() {
     AddStretched(kBackdrop);
     AddStretched("bg_shop.png");
+    for (const auto& [picture, pin, offset] : kFront) {
+        AddPicture(picture, pin)->setPosition(At(pin) + offset * sx);
+    }
     menu = AddMenu(&ShopScene::buttonAction);
     AddButton(*menu, "btn_home.png", kHome, {384, 174});
     for (int i = 0; i < std::ssize(kPacks); ++i) {
         AddButton(*menu, kPacks[i].picture, kFirstPack + i,
-                  {189.723F + 194.277F * static_cast<float>(i), 626.137F});
+                  {189.723F + 194.277F * static_cast<float>(i), kPackRow});
     }
     setTouchMode(TouchMode::Swallows);
 

@@ -1,5 +1,7 @@
 #include "GameTest.h"
 
+#include "shop/Packs.h"
+
 namespace plovix {
 namespace {
 
@@ -69,6 +71,23 @@ TEST_F(Shop, SilencesTheMusicUnderAnAdAndRespectsTheSoundSwitch) {
         player.Press(button);
     }
     EXPECT_EQ(volumesAroundAnAd(), (Point{0, 0}));
+}
+
+TEST(ShopFront, HoldsThePacksOnItsShelfInEveryPortraitWindow) {
+    for (const Size size : {kTablet, kPhone, kTallPhone}) {
+        SCOPED_TRACE(testing::Message() << size.width << 'x' << size.height);
+        HeadlessGame game({.size = size});
+        Player player(game);
+        game.Wait(4.5F);
+        player.Press("default_btn_shop.png");
+        const Rect shelf = player.Find("shop_shelf.png").box;
+        for (const Pack& pack : kPacks) {
+            const Rect box = player.Find(pack.picture).box;
+            EXPECT_NEAR(box.bottom, shelf.top, 3) << pack.picture;
+            EXPECT_GT(box.left, shelf.left) << pack.picture;
+            EXPECT_LT(box.right, shelf.right) << pack.picture;
+        }
+    }
 }
 
 } // namespace

@@ -110,9 +110,60 @@ def awning() -> str:
     return clipped(rect(14, 0, 672, 860, "#000"), *shadows) + "".join(stripes)
 
 
+# The shop front is drawn on a panel of 700 by 860 that the window's shape stretches. Only the
+# flat middle of the panel is stretched; its edges, the awning, the shelf and the lettering are
+# pictures of their own, which keep their shape and hang from the panel where they belong.
+PANEL_FACE = slab(672, 750, PANEL, CORNER)
+PANEL_TOP, PANEL_LEFT = 110, 14
+# Where the shop front's own pictures lie in it: (left, top, width, height).
+AWNING = (0, 0, 700, 160)
+FOOT = (0, 776, 700, 84)
+SHELF = (36, 464, 628, 34)
+USES = (50, 515, 600, 170)
+
+
+def cut(window: tuple[int, int, int, int], *drawing: str) -> str:
+    left, top, _, _ = window
+    return place(*drawing, x=-left, y=-top)
+
+
+def middle() -> str:
+    """The cream sheet, tucked under the awning at the top and under the foot at the bottom. Its
+    top follows the awning's slant, so that no stretch lets it peek out."""
+    outline = polygon([(30, 30), (670, 30), (686, 73), (686, 814), (14, 814), (14, 73)], "#000")
+    return clipped(outline, rect(14, 0, 672, 860, PANEL.light), rect(17, 0, 669, 860, PANEL.base))
+
+
 @picture("bg_shop.png", 700, 860)
-def shop_front() -> str:
-    """The packs stand on the shelf, and the home button lies centred on y 768."""
+def shop_panel() -> str:
+    return middle()
+
+
+@picture("shop_awning.png", AWNING[2], AWNING[3])
+def shop_awning() -> str:
+    """The top edge of the panel, with the shop's sign."""
+    return cut(AWNING, middle(), awning(), place(button(300, 100, ACTION, "Shop", 62), x=200))
+
+
+@picture("shop_foot.png", FOOT[2], FOOT[3])
+def shop_foot() -> str:
+    """The bottom edge of the panel, with its round corners."""
+    return cut(FOOT, place(PANEL_FACE, x=PANEL_LEFT, y=PANEL_TOP))
+
+
+@picture("shop_shelf.png", SHELF[2], SHELF[3])
+def shop_shelf() -> str:
+    """The packs stand on it."""
+    return cut(
+        SHELF,
+        rect(48, 482, 604, 16, mix(PANEL.base, PANEL.shade, 0.6), 8),
+        place(slab(628, 26, BROWN, 9), x=36, y=464),
+    )
+
+
+@picture("shop_uses.png", USES[2], USES[3])
+def shop_uses() -> str:
+    """What Plovix buy."""
     uses = (
         (156, icons.open_padlock, "Unlock levels"),
         (350, icons.retry, "Replay rounds"),
@@ -122,13 +173,4 @@ def shop_front() -> str:
         place(icon(ACTION.base), x=x, y=614, scale=0.48) + text(words, x, 662, 25, SLATE.base)
         for x, icon, words in uses
     )
-    return (
-        place(slab(672, 750, PANEL, CORNER), x=14, y=110)
-        + rect(14, 110, 672, 50, PANEL.base)
-        + awning()
-        + place(button(300, 100, ACTION, "Shop", 62), x=200)
-        + rect(48, 482, 604, 16, mix(PANEL.base, PANEL.shade, 0.6), 8)
-        + place(slab(628, 26, BROWN, 9), x=36, y=464)
-        + text("Spend your Plovix to", 350, 546, 32, INK)
-        + "".join(reminders)
-    )
+    return cut(USES, text("Spend your Plovix to", 350, 546, 32, INK), *reminders)
