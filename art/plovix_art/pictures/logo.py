@@ -100,6 +100,7 @@ def splash() -> str:
         + place(cuts, x=WIDTH / 2, y=HEIGHT / 2, turn=-14)
         + rect(0, 0, WIDTH, HEIGHT, darkening)
         + "".join(sparkle(x, y, radius, REWARD.light) for x, y, radius in glints)
-        # Narrow enough to survive the crop of a tall phone.
-        + place(logo(), x=WIDTH / 2 - 248, y=390, scale=0.8)
+        # Narrow enough to survive the crop of a tall phone: scaled by the window's height, only
+        # the middle 470 of the picture's 768 are seen on a window of 1080 by 2340.
+        + place(logo(), x=WIDTH / 2 - 620 * 0.34, y=406, scale=0.68)
     )
