@@ -62,6 +62,25 @@ TEST_F(MainMenu, FollowsTheSplashAndStartsTheMusicOnlyOnce) {
     EXPECT_THAT(game.recorder.Take().sounds, ElementsAre("btn_click.mp3", "btn_click.mp3"));
 }
 
+TEST(MainMenuRow, FitsSideBySideInEveryPortraitWindow) {
+    for (const Size size : {kTablet, kPhone, kTallPhone}) {
+        SCOPED_TRACE(testing::Message() << size.width << 'x' << size.height);
+        HeadlessGame game({.size = size});
+        const Player player(game);
+        game.Wait(4.5F);
+        Items row = player.See("default_btn_");
+        std::erase_if(row,
+                      [](const Item& button) { return button.picture == "default_btn_play.png"; });
+        ASSERT_EQ(row.size(), 4U);
+        std::ranges::sort(row, {}, [](const Item& button) { return button.box.left; });
+        EXPECT_GE(row.front().box.left, 0);
+        EXPECT_LE(row.back().box.right, size.width);
+        for (std::size_t i = 1; i < row.size(); ++i) {
+            EXPECT_LT(row[i - 1].box.right, row[i].box.left) << row[i].picture;
+        }
+    }
+}
+
 TEST_F(MainMenu, RowButtonsAnswerOnceTheyHaveArrived) {
     std::string prompt;
     game.standIns.rating.onShow = [&](const RatingTexts& texts) { prompt = texts.rateButton; };

@@ -18,11 +18,17 @@ def round_button(size: int, tones: Tones, icon: Icon) -> str:
     return knob(size, tones) + embossed(icon, size / 2, face_middle(size), size * 0.52, tones)
 
 
+# The main menu's row grows with the mean of the window's two stretches, which outgrows its width on
+# a tall phone: at this size four of them still fit side by side on a window of 1080 by 2340.
+ROW_BUTTON = 124
+
+
 def captioned_button(tones: Tones, icon: Icon, words: str) -> str:
+    size = ROW_BUTTON
     return (
-        slab(140, 140, tones, 34)
-        + embossed(icon, 70, 50, 64, tones)
-        + caption(words, 70, 105, 25, tones)
+        slab(size, size, tones, size * 0.24)
+        + embossed(icon, size / 2, size * 0.36, size * 0.46, tones)
+        + caption(words, size / 2, size * 0.75, size * 0.18, tones)
     )
 
 
@@ -51,7 +57,7 @@ for name, tones, icon, words in (
     ("shop", GOLD, icons.cart, "Shop"),
 ):
     draw = functools.partial(captioned_button, tones, icon, words)
-    catalog.add(f"default_btn_{name}.png", Picture(140, 140, draw))
+    catalog.add(f"default_btn_{name}.png", Picture(ROW_BUTTON, ROW_BUTTON, draw))
 
 for words, tones in (("Yes", ACTION), ("No", DANGER)):
     draw = functools.partial(button, 180, 88, tones, words)
