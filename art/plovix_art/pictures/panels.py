@@ -1,11 +1,10 @@
 """The light panels on which the overlays write."""
 
 from ..catalog import picture
-from ..palette import ACTION, PANEL, REWARD, mix
+from ..palette import ACTION, PANEL, mix
 from ..shapes import slab
-from ..svg import circle, clipped, place, rect
+from ..svg import clipped, place, rect
 from .backdrops import jigsaw
-from .menu_icons import embossed, jigsaw_piece
 
 CORNER = 44
 RULE = mix(PANEL.base, PANEL.shade, 0.45)
@@ -38,14 +37,9 @@ def panel(width: float, height: float, band: float) -> str:
 
 @picture("bg_mini_shop.png", 680, 840)
 def tall_panel() -> str:
-    """The level's title is written at y 92, under the crest."""
-    crest = (
-        circle(340, 28, 28, ACTION.shade)
-        + circle(340, 26, 26, PANEL.base)
-        + circle(340, 26, 21, REWARD.base)
-        + embossed(jigsaw_piece, 338, 27, 30, REWARD)
-    )
-    return place(panel(680, 816, 122), y=24) + crest
+    """The level's title is written at y 92. A tall window stretches this panel, so it carries
+    nothing round or lettered."""
+    return place(panel(680, 816, 122), y=24)
 
 
 @picture("bg_mini_shop_2.png", 660, 460)
