@@ -632,11 +632,13 @@ void RepeatArrows(Player& p) {
 void CountBars(Player& p) {
     const auto lowestFoot = [&] { return p.Find("game_16_cube").box.bottom; };
     auto bars = static_cast<int>(p.See("game_16_cube").size());
-    // Less than a bar at a time, so a lower foot than before is a new bar.
-    for (float foot = lowestFoot(); foot < p.At({0, 100}).y;) {
+    // Less than a bar at a time, so a lower foot than before is a new bar. Once the last bar has
+    // come up, the column goes no higher.
+    for (float foot = lowestFoot(), before = -1; foot != before;) {
         p.Drag(p.At({600, 400}), p.At({600, 440}));
-        bars += lowestFoot() < foot ? 1 : 0;
+        before = foot;
         foot = lowestFoot();
+        bars += foot < before ? 1 : 0;
     }
     Dial(p, bars);
 }
