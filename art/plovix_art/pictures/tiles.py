@@ -7,7 +7,7 @@ from ..palette import (
     ACTION, BACKDROP, BLUE, GREEN, INK, ORANGE, PANEL, PINK, RED, REWARD, SLATE, WHITE,
     YELLOW, Tones, mix,
 )
-from ..shapes import caption, face_middle, slab, star_points
+from ..shapes import caption, face_middle, lip_of, slab, star_points
 from ..svg import circle, clipped, gradient, place, polygon, rect, stroke, text
 
 PLAIN_TILES = {
@@ -44,6 +44,10 @@ def card(tones: Tones, emblem: str) -> str:
     )
 
 
+# No taller: the top bar of a rocket column stays clear of the countdown bar.
+SCORE_BAR_HEIGHT = 64
+
+
 def bar(tones: Tones) -> str:
     """A bar with a grip at either end."""
     grips = "".join(f"M{x} 27v28" for x in (28, 42, 238, 252))
@@ -56,14 +60,17 @@ def bar(tones: Tones) -> str:
 
 def score_bar(score: int) -> str:
     """The rocket's lane runs down the middle, between a star and the score."""
-    tones, middle = SCORE_COLOURS[score], face_middle(84)
+    height = SCORE_BAR_HEIGHT
+    tones, middle = SCORE_COLOURS[score], face_middle(height)
+    face = height - lip_of(height)
+    dashes = "".join(f"M78 {face * (0.12 + 0.3 * i):.1f}v{face * 0.16:.1f}" for i in range(3))
     return (
-        slab(156, 84, tones, 16)
-        + rect(54, 0, 48, 78, tones.shade, opacity=0.55)
-        + stroke("M78 10v12M78 33v12M78 56v12", tones.base, 4)
-        + polygon(star_points(28, middle + 4, 14), tones.shade, 2)
-        + polygon(star_points(28, middle + 1, 14), WHITE.light, 2)
-        + caption(str(score), 128, middle, 39 if score > 9 else 52, tones, font_weight=900)
+        slab(156, height, tones, 14)
+        + rect(54, 0, 48, face, tones.shade, opacity=0.55)
+        + stroke(dashes, tones.base, 4)
+        + polygon(star_points(28, middle + 3, 12), tones.shade, 2)
+        + polygon(star_points(28, middle + 1, 12), WHITE.light, 2)
+        + caption(str(score), 128, middle, 34 if score > 9 else 46, tones, font_weight=900)
     )
 
 
@@ -138,6 +145,6 @@ for number, tones in enumerate(TILE_COLOURS, 1):
 for number, tones in enumerate(BAR_COLOURS, 1):
     add(f"game_16_cube_{number}.png", Picture(280, 88, partial(bar, tones)))
 for number, score in enumerate(SCORES, 1):
-    add(f"game_8_cube_{number}.png", Picture(156, 84, partial(score_bar, score)))
+    add(f"game_8_cube_{number}.png", Picture(156, SCORE_BAR_HEIGHT, partial(score_bar, score)))
 add("game_6_cube_1.png", Picture(124, 144, partial(card, PANEL, PANEL.shade)))
 add("game_6_cube_2.png", Picture(124, 144, partial(card, BLUE, WHITE.light)))
