@@ -1,6 +1,7 @@
 """The keys and buttons that the levels are answered with."""
 
 from functools import partial
+from typing import Callable
 
 from ..catalog import Picture, add, picture
 from ..palette import ACTION, DANGER, INK, PANEL, REWARD, SLATE, STEEL, WHITE, Tones
@@ -17,6 +18,9 @@ RIGHT = "M-20 0H20M3-18L21 0L3 18"
 ARROW = ((0, -42), (38, -1), (14, -1), (14, 38), (-14, 38), (-14, -1), (-38, -1))
 
 KEYS = (*"123456789", "C", "0", "OK")
+# The keys of the counter along the bottom edge that levels 18, 38, 40 and 49 share. No larger:
+# a column of bars passes just right of minus, and a row of numbers stands just above the keys.
+SMALL_KEY = 60
 ARROW_TURNS = (0, -90, 90, 180)
 
 
@@ -35,6 +39,11 @@ def key(legend: str) -> str:
 
 def stepper(outline: str) -> str:
     return slab(100, 100, PANEL) + place(stroke(outline, INK, 12), x=50, y=face_middle(100))
+
+
+def small_key(draw: Callable[[], str]) -> Picture:
+    """A counter key drawn at 100 and shown at `SMALL_KEY`."""
+    return Picture(SMALL_KEY, SMALL_KEY, lambda: place(draw(), scale=SMALL_KEY / 100))
 
 
 def icon_button(
@@ -57,7 +66,10 @@ def arrow_button(turn: int, tones: Tones, colour: str) -> str:
     )
 
 
-@picture("game_23_sphere_enter.png", 100, 100)
+def ok_button() -> str:
+    return button(100, 100, ACTION, "OK", 44)
+
+
 def enter_button() -> str:
     return slab(100, 100, ACTION) + icon(TICK, 50, face_middle(100), ACTION)
 
@@ -99,12 +111,16 @@ for name, design in ICON_BUTTONS.items():
     add(name, Picture(*design[:2], partial(icon_button, *design)))
 for number, legend in enumerate(KEYS, 1):
     add(f"game_7_btn_{number}.png", Picture(120, 110, partial(key, legend)))
-for name in ("game_23_sphere_plus", "game_29_btn_plus", "game_59_btn_plus"):
-    add(f"{name}.png", Picture(100, 100, partial(stepper, PLUS)))
-for name in ("game_23_sphere_minus", "game_29_btn_min", "game_59_btn_min"):
-    add(f"{name}.png", Picture(100, 100, partial(stepper, MINUS)))
-for name in ("game_29_btn_ok", "game_59_btn_ok"):
-    add(f"{name}.png", Picture(100, 100, partial(button, 100, 100, ACTION, "OK", 44)))
+add("game_29_btn_plus.png", Picture(100, 100, partial(stepper, PLUS)))
+add("game_29_btn_min.png", Picture(100, 100, partial(stepper, MINUS)))
+add("game_29_btn_ok.png", Picture(100, 100, ok_button))
+for plus, minus, confirm, look in (
+    ("game_23_sphere_plus", "game_23_sphere_minus", "game_23_sphere_enter", enter_button),
+    ("game_59_btn_plus", "game_59_btn_min", "game_59_btn_ok", ok_button),
+):
+    add(f"{plus}.png", small_key(partial(stepper, PLUS)))
+    add(f"{minus}.png", small_key(partial(stepper, MINUS)))
+    add(f"{confirm}.png", small_key(look))
 for number, turn in enumerate(ARROW_TURNS, 1):
     for state, look in enumerate([(SLATE, STEEL.base), (REWARD, WHITE.light)], 1):
         arrow = Picture(150, 150, partial(arrow_button, turn, *look))

@@ -70,9 +70,9 @@ def answers(rows: Sequence[Sequence[str]], width: float, height: float, x: float
 def counter(value: str, x: float, y: float, across: float, down: float = 0) -> str:
     """A number between its minus and plus buttons; the plus lies (across, down) away from it."""
     return (
-        stamp("game_23_sphere_minus.png", x - across, y - down, 0.54)
+        stamp("game_23_sphere_minus.png", x - across, y - down, 0.9)
         + label(value, x, y, 54, GOLD)
-        + stamp("game_23_sphere_plus.png", x + across, y + down, 0.54)
+        + stamp("game_23_sphere_plus.png", x + across, y + down, 0.9)
     )
 
 

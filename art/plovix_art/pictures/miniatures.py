@@ -135,14 +135,14 @@ def lamps() -> str:
 @level(12)
 def swipe_sort() -> str:
     return (
-        trail(130, 46, 110, 44, -90, RED.base)
-        + stamp("game_16_cube_1.png", 122, 46, 0.56)
+        trail(128, 46, 100, 44, -90, RED.base)
+        + stamp("game_16_cube_1.png", 112, 46, 1.1)
         + arrow((36, 44), (22, 44), colour=RED.light)
-        + trail(200, 106, 150, 44, 90, YELLOW.base)
-        + stamp("game_16_cube_2.png", 204, 106, 0.56)
+        + trail(200, 106, 130, 44, 90, YELLOW.base)
+        + stamp("game_16_cube_2.png", 214, 106, 1.1)
         + arrow((288, 104), (298, 104), colour=YELLOW.base)
-        + board("game_16_cube_{}.png", "3 1 4", 0.56, 0, 57, CENTRE, 224)
-        + finger(228, 108)
+        + board("game_16_cube_{}.png", "3 1 4", 1.1, 0, 60, CENTRE, 226)
+        + finger(226, 110)
     )
 
 
@@ -434,7 +434,7 @@ def arrow_echo() -> str:
 @level(38)
 def bar_count() -> str:
     return (
-        board("game_16_cube_{}.png", "1 2 2 1 2 1 1 2", 0.45, 0, 44, 130)
+        board("game_16_cube_{}.png", "1 2 2 1 2 1 1 2", 0.8, 0, 44, 130)
         + arrow((34, MIDDLE), (34, 72), colour=WHITE.light)
         + arrow((34, MIDDLE), (34, 218), colour=WHITE.light)
         + counter("17", 256, MIDDLE, 0, -72)

@@ -44,17 +44,20 @@ def card(tones: Tones, emblem: str) -> str:
     )
 
 
+# No wider: the column of bars passes just right of the counter's minus key along the bottom edge.
+# No taller: the lowest of ten bars at 100 apart must stay inside the window.
+BAR_WIDTH, BAR_HEIGHT = 96, 48
 # No taller: the top bar of a rocket column stays clear of the countdown bar.
 SCORE_BAR_HEIGHT = 64
 
 
 def bar(tones: Tones) -> str:
     """A bar with a grip at either end."""
-    grips = "".join(f"M{x} 27v28" for x in (28, 42, 238, 252))
+    grips = "".join(f"M{x} 12v18" for x in (15, 24, 72, 81))
     return (
-        slab(280, 88, tones)
-        + place(stroke(grips, tones.light, 6), x=1, y=2)
-        + stroke(grips, tones.shade, 6)
+        slab(BAR_WIDTH, BAR_HEIGHT, tones, 12)
+        + place(stroke(grips, tones.light, 4), x=1, y=1.5)
+        + stroke(grips, tones.shade, 4)
     )
 
 
@@ -143,7 +146,7 @@ for name, (width, height, tones) in PLAIN_TILES.items():
 for number, tones in enumerate(TILE_COLOURS, 1):
     add(f"game_34_cube_{number}.png", Picture(92, 68, partial(slab, 92, 68, tones)))
 for number, tones in enumerate(BAR_COLOURS, 1):
-    add(f"game_16_cube_{number}.png", Picture(280, 88, partial(bar, tones)))
+    add(f"game_16_cube_{number}.png", Picture(BAR_WIDTH, BAR_HEIGHT, partial(bar, tones)))
 for number, score in enumerate(SCORES, 1):
     add(f"game_8_cube_{number}.png", Picture(156, SCORE_BAR_HEIGHT, partial(score_bar, score)))
 add("game_6_cube_1.png", Picture(124, 144, partial(card, PANEL, PANEL.shade)))
