@@ -563,6 +563,6 @@ def cube_race() -> str:
     racers = ((170, 110, 90), (62, 170, -90), (262, 260, 90), (120, 70, 90))
     return "".join(
         trail(x, 43 + 68 * lane, length, 34, heading, SKY.base)
-        + stamp("game_61_lego.png", x, 43 + 68 * lane, 0.58)
+        + stamp("game_61_lego.png", x, 43 + 68 * lane, 1.09)
         for lane, (x, length, heading) in enumerate(racers)
     )

@@ -84,8 +84,8 @@ def plain_cube(tones: Tones) -> str:
     return cube(80, edges, [panel(tones.light), panel(tones.base), panel(tones.shade)])
 
 
-@picture("game_61_lego.png", 120, 120)
 def toy_cube() -> str:
+    """Drawn at 120 and shown at 64: at the ends of its swing a larger one leaves the window."""
     marks = (
         (REWARD.base, circle(0, 0, 21, WHITE.light)),
         (RED.base, text("A", 0, 0, 68, WHITE.light, font_weight=900)),
@@ -94,6 +94,11 @@ def toy_cube() -> str:
     woods = (PANEL.light, PANEL.base, PANEL.shade)
     faces = [panel(wood, 49) + panel(paint, 39) + mark for wood, (paint, mark) in zip(woods, marks)]
     return cube(120, PANEL.shade, faces)
+
+
+@picture("game_61_lego.png", 64, 64)
+def small_toy_cube() -> str:
+    return place(toy_cube(), scale=64 / 120)
 
 
 @picture("game_35_obj.png", 38, 36)
