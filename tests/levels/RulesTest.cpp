@@ -133,6 +133,21 @@ TEST_F(Rules, Level12IgnoresShortSwipesAndRecoversFromACancelledOne) {
     EXPECT_TRUE(player.Reads("Round  2  of  2"));
 }
 
+TEST_F(Rules, Level12LetsGoOfABarHeldThroughATimeUpAndAPaidReplay) {
+    OpenRound(12, 2);
+    const Point bar = player.Find("game_16_cube").Center();
+    game.Touch(TouchPhase::Began, bar);
+    WaitForGameOver();
+    game.recorder.Take();
+    game.Touch(TouchPhase::Ended, bar - Point{100, 0});
+    EXPECT_THAT(game.recorder.Take().sounds, IsEmpty()) << "a swipe under the game-over screen";
+    player.PayTo(kReplayOption);
+    player.DismissHint();
+    PlayBoard(player);
+    player.WaitUntil([&] { return !player.IsPlaying(); });
+    EXPECT_TRUE(player.SeesCompleted());
+}
+
 TEST_F(Rules, Level17JudgesWhatTheDisplayShows) {
     do {
         OpenRound(17);
