@@ -69,7 +69,8 @@ TEST_P(Layout, KeepsEveryRoundInsideTheWindowAndClearOfItself) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, Layout, testing::Values(7, 12, 18, 24, 38, 49, 50));
+INSTANTIATE_TEST_SUITE_P(Level, Layout, testing::Values(7, 12, 18, 24, 34, 38, 46, 49, 50),
+                         [](const auto& info) { return std::to_string(info.param); });
 
 } // namespace
 } // namespace plovix
