@@ -279,7 +279,8 @@ int main() {
         MeasureSlowestFrame();
         std::ranges::for_each(kBusyScreens, MeasureFrame);
 
-        Window window("plovix-bench", {768, 1024}, CreateApplication()->contextAttributes());
+        Window window("plovix-bench", {768, 1024}, CreateApplication()->contextAttributes(),
+                      ChooseDrawing(LookAtDrawing()));
         SDL_SetWindowSize(SDL_RenderGetWindow(&window.Output()), 768, 1024);
         SDL_RenderSetVSync(&window.Output(), 0);
         for (const BusyScreen& screen : kBusyScreens) {

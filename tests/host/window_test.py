@@ -81,6 +81,10 @@ class Window(unittest.TestCase):
             return store.execute("SELECT value FROM settings WHERE key = 'Plovix'").fetchone()[0]
 
     def test_from_the_splash_screen_into_level_1(self):
+        self.until(lambda: "first frame" in self.log())
+        # Where OpenGL would only be emulated, SDL draws in software into a plain window.
+        road = "software renderer into a plain window" if not Path("/dev/dri").exists() else ""
+        self.assertRegex(self.log(), f"drawing with the [^\n]*{road}[^\n]*, since ")
         self.until(lambda: self.loudness() > 1000)
         self.until(lambda: "OpenURL" in self.log(), click=(286, 90))
         self.click(90, 90)

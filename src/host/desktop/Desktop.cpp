@@ -49,7 +49,8 @@ Desktop::Desktop(const DesktopOptions& options)
             .plugins = standIns.All()},
            *application),
       firstPictures(std::async(std::launch::async, DecodeWhatIsShown)),
-      window(kTitle, options.size, application->contextAttributes()) {
+      window(kTitle, options.size, application->contextAttributes(),
+             ChooseDrawing(LookAtDrawing())) {
     standIns.rating.onShow = [this](const RatingTexts& texts) { dialogs.AskToRate(texts); };
     standIns.store.onPurchase = [this](const Product& product) {
         dialogs.AskToBuy(product, [this, product](bool confirmed) {

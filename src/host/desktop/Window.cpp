@@ -1,6 +1,7 @@
 #include "host/desktop/Window.h"
 
 #include "engine/Error.h"
+#include "engine/services/Log.h"
 
 #include <algorithm>
 
@@ -44,15 +45,31 @@ SDL_Sensor* OpenAccelerometer() {
     return nullptr;
 }
 
+SDL_Renderer* OpenRenderer(SDL_Window* window, const DrawingChoice& drawing) {
+    // SDL's first choice on a card spends a good part of the start compiling shaders for video,
+    // which we never show. It remains the fallback. Without a card, a plain window keeps SDL from
+    // putting OpenGL behind it. SDL's own variables overrule both.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, drawing.software ? "software" : "opengles2");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, drawing.software ? "0" : "1");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (SDL_RendererInfo info; renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0) {
+        const char* acceleration = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+        engine::logDebug("drawing with the %s renderer%s, since %s", info.name,
+                         std::string_view(info.name) == "software" &&
+                                 SDL_strcmp(acceleration, "0") == 0
+                             ? " into a plain window"
+                             : "",
+                         drawing.why.c_str());
+    }
+    return renderer;
+}
+
 } // namespace
 
 Window::Video::Video() {
     // Left to itself SDL falls back on a window that nobody can see. SDL_VIDEODRIVER overrules.
     SDL_SetHint(SDL_HINT_VIDEODRIVER,
                 SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
-    // SDL's first choice spends a good part of the start compiling shaders for video, which we
-    // never show. It remains the fallback.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -62,10 +79,10 @@ Window::Video::Video() {
 }
 
 Window::Window(const std::string& title, engine::Size gameSize,
-               const engine::ContextAttributes& bits)
+               const engine::ContextAttributes& bits, const DrawingChoice& drawing)
     : window(Opened(OpenWindow(title, gameSize, bits))),
-      output(Opened(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC))),
-      renderer(*output, gameSize), accelerometer(OpenAccelerometer()) {
+      output(Opened(OpenRenderer(window.get(), drawing))), renderer(*output, gameSize),
+      accelerometer(OpenAccelerometer()) {
     // Held keys steer, and must not call up an input method.
     SDL_StopTextInput();
 }

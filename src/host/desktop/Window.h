@@ -2,16 +2,28 @@
 
 #include "engine/Application.h"
 #include "engine/render/Renderer.h"
+#include "host/common/Drawing.h"
 
 #include <string>
 
 namespace plovix {
 
+/// Reads the environment, /dev and, only where there is a card, the X server.
+DrawingOffer LookAtDrawing();
+
 /// A resizable window that fits the screen, and its renderer.
 class Window {
 public:
-    /// Fails if there is no display.
-    Window(const std::string& title, engine::Size gameSize, const engine::ContextAttributes& bits);
+    /// SDL's video, while it lives. Fails if there is no display.
+    struct Video {
+        Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_SENSOR); }
+    };
+
+    Window(const std::string& title, engine::Size gameSize, const engine::ContextAttributes& bits,
+           const DrawingChoice& drawing);
 
     void SetTitle(const std::string& title);
     bool IsMinimized() const {
@@ -27,12 +39,7 @@ public:
     void Present() { SDL_RenderPresent(output.get()); }
 
 private:
-    struct Video {
-        Video();
-        Video(const Video&) = delete;
-        Video& operator=(const Video&) = delete;
-        ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_SENSOR); }
-    } video;
+    Video video;
 
     engine::Handle<SDL_Window, SDL_DestroyWindow> window;
     engine::Handle<SDL_Renderer, SDL_DestroyRenderer> output;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plovix {
+
+/// What the machine offers for drawing, found out without loading a graphics driver.
+struct DrawingOffer {
+    /// SDL_RENDER_DRIVER, LIBGL_ALWAYS_SOFTWARE and GALLIUM_DRIVER, where they are set.
+    std::optional<std::string> renderDriver;
+    std::optional<std::string> alwaysSoftware;
+    std::optional<std::string> galliumDriver;
+    /// The kernel drivers of the render nodes in /dev/dri that we may open.
+    std::vector<std::string> renderNodes;
+    /// /dev/nvidiactl, whose driver needs no render node.
+    bool nvidia = false;
+    /// Whether the X server lets its clients draw on the card themselves (DRI3, DRI2 or NV-GLX).
+    /// Unknown where there is no X server to ask.
+    std::optional<bool> directRendering;
+};
+
+struct DrawingChoice {
+    /// SDL's software renderer into a plain window, rather than OpenGL.
+    bool software = false;
+    /// One line for the debug log.
+    std::string why;
+};
+
+/// Where OpenGL would only be emulated on the processor, SDL's software renderer draws the same
+/// frames for far less memory and a quicker start.
+DrawingChoice ChooseDrawing(const DrawingOffer& offer);
+
+} // namespace plovix

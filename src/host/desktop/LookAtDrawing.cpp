@@ -1,0 +1,64 @@
+// Kept apart: Xlib's macros would clash with SDL's and our own names.
+
+#include "host/desktop/Window.h"
+
+#include <X11/Xlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace plovix {
+namespace {
+
+std::optional<std::string> Variable(const char* name) {
+    const char* value = SDL_getenv(name);
+    return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+}
+
+std::vector<std::string> RenderNodes() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> drivers;
+    std::error_code failure;
+    for (const fs::directory_entry& node : fs::directory_iterator("/dev/dri", failure)) {
+        const std::string name = node.path().filename();
+        if (name.starts_with("renderD") && access(node.path().c_str(), R_OK | W_OK) == 0) {
+            const fs::path driver = "/sys/class/drm/" + name + "/device/driver";
+            drivers.push_back(fs::read_symlink(driver, failure).filename());
+        }
+    }
+    return drivers;
+}
+
+/// One short question to the X server, with no graphics library behind it.
+std::optional<bool> ServerLetsClientsDraw() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        return std::nullopt;
+    }
+    bool direct = false;
+    for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
+        int unused = 0;
+        direct = direct || XQueryExtension(display, extension, &unused, &unused, &unused) != 0;
+    }
+    XCloseDisplay(display);
+    return direct;
+}
+
+} // namespace
+
+DrawingOffer LookAtDrawing() {
+    DrawingOffer offer{.renderDriver = Variable(SDL_HINT_RENDER_DRIVER),
+                       .alwaysSoftware = Variable("LIBGL_ALWAYS_SOFTWARE"),
+                       .galliumDriver = Variable("GALLIUM_DRIVER"),
+                       .renderNodes = RenderNodes(),
+                       .nvidia = access("/dev/nvidiactl", R_OK | W_OK) == 0,
+                       .directRendering = std::nullopt};
+    // Without a card there is nothing to ask; under Wayland the render node is the answer.
+    const std::optional<std::string> video = Variable(SDL_HINT_VIDEODRIVER);
+    if ((!offer.renderNodes.empty() || offer.nvidia) && (!video || video->starts_with("x11"))) {
+        offer.directRendering = ServerLetsClientsDraw();
+    }
+    return offer;
+}
+
+} // namespace plovix
