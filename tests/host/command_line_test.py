@@ -37,19 +37,38 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertRegex(result.stderr, rf"\Aplovix: .*{cause}.*\n\Z")
 
-    def test_bad_options_get_the_usage(self):
+    def test_bad_options_say_what_is_wrong_and_give_the_usage(self):
         self.assertIn("--data-dir", self.run_program(BUILD / "plovix", "--help").stdout)
-        for program in "plovix", "plovix-drive":
-            for options in ["--bogus"], ["--size", "0x10"], ["--size"], ["stray"]:
-                result = self.run_program(BUILD / program, *options)
-                self.assertEqual(result.returncode, 2, options)
-                self.assertIn("usage:", result.stderr)
+        # Whatever path it was started by, the game names itself.
+        (self.folder / "game").symlink_to(BUILD / "plovix")
+        for options, cause in [
+            (["--bogus"], "there is no option --bogus"),
+            (["-x"], "there is no option -x"),
+            (["--size"], "--size needs a value"),
+            (["--size", "foo"], "the size foo is not written as WxH"),
+            (["--size=12x"], "the size 12x is not written as WxH"),
+            (["--size", "0x0"], "the size 0x0 is out of bounds"),
+            (["--size", "100000x100000"], "the size 100000x100000 is out of bounds: each side is from 64 to 4096"),
+            (["--size", "99999999999999999999x100"], "the size 9+x100 is out of bounds"),
+            (["--verbose=yes"], "--verbose takes no value"),
+            (["--data-dir", ""], "--data-dir needs the name of a folder"),
+            (["--verbose", "stray"], "stray is neither an option nor the value of one"),
+        ]:
+            result = self.run_program("./game", *options)
+            self.assertEqual(result.returncode, 2, options)
+            self.assertRegex(result.stderr, rf"\Aplovix: {cause}[^\n]*\nusage: plovix [^\n]*\n\Z")
+        for options in ["--bogus"], ["--size", "0x10"], ["--size"], ["stray"]:
+            result = self.run_program(BUILD / "plovix-drive", *options)
+            self.assertEqual(result.returncode, 2, options)
+            self.assertIn("usage:", result.stderr)
 
-    def test_no_display_and_no_place_to_save_are_one_line(self):
+    def test_no_display_is_one_line_and_leaves_the_data_folder_alone(self):
         result = self.run_program(BUILD / "plovix", XDG_DATA_HOME=str(self.folder))
         self.assert_fails_in_one_line(result, "no display")
-        self.assertTrue((self.folder / "plovix/settings.db").exists())
-        result = self.run_program(BUILD / "plovix", "--data-dir", "/proc/plovix")
+        self.assertEqual(list(self.folder.iterdir()), [])
+        result = self.run_program(
+            BUILD / "plovix", "--data-dir", "/proc/plovix", SDL_VIDEODRIVER="dummy"
+        )
         self.assert_fails_in_one_line(result, "cannot save progress in /proc/plovix")
 
     def test_an_installed_game_finds_its_assets_and_names_a_bad_one(self):
@@ -64,7 +83,8 @@ class CommandLine(unittest.TestCase):
             result = self.run_program(*game, SDL_VIDEODRIVER="dummy")
             self.assert_fails_in_one_line(result, f"{splash.name} is damaged")
         splash.unlink()
-        self.assert_fails_in_one_line(self.run_program(*game), f"{splash.name} is missing")
+        result = self.run_program(*game, SDL_VIDEODRIVER="dummy")
+        self.assert_fails_in_one_line(result, f"{splash.name} is missing")
 
     def test_the_driver_answers_every_command(self):
         quiet = ["level 7", "frames 30", "down 384 284", "move 385 284", "up 384 284", "frames 30"]

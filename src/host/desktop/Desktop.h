@@ -34,6 +34,8 @@ private:
     void Step();
     void Draw();
 
+    /// First, so that a run with no display leaves the data folder alone.
+    Window::Video video;
     const std::unique_ptr<engine::Application> application;
     engine::Mixer mixer;
     StandIns standIns;

@@ -5,6 +5,7 @@
 #include <getopt.h>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -28,8 +29,9 @@ std::string DefaultDataFolder() {
     throw engine::Error("there is no home folder to save progress in; name one with --data-dir");
 }
 
-int BadUsage() {
-    std::fputs(kUsage, stderr);
+/// Every complaint names the game, whatever path it was started by, and ends with the usage.
+int BadUsage(const std::string& problem) {
+    std::fprintf(stderr, "plovix: %s\n%s", problem.c_str(), kUsage);
     return 2;
 }
 
@@ -41,24 +43,37 @@ int main(int argc, char** argv) {
                                    {"verbose", no_argument, nullptr, 'v'},
                                    {"help", no_argument, nullptr, 'h'},
                                    {}};
+    // The complaints are ours to word.
+    opterr = 0;
     plovix::DesktopOptions options;
-    for (int found = 0; (found = getopt_long(argc, argv, "h", kOptions, nullptr)) != -1;) {
+    for (int found = 0; (found = getopt_long(argc, argv, ":h", kOptions, nullptr)) != -1;) {
+        const std::string word = argv[optind - 1];
         if (found == 'h') {
             std::printf("%s%s", kUsage, kHelp);
             return 0;
         }
-        if (const auto size = found == 's' ? plovix::ParseSize(optarg) : std::nullopt) {
-            options.size = *size;
-        } else if (found == 'd' && optarg[0] != '\0') {
+        if (found == 's') {
+            if (const std::string problem = plovix::WhatIsWrongWithSize(optarg); !problem.empty()) {
+                return BadUsage("the size " + std::string(optarg) + " " + problem);
+            }
+            options.size = *plovix::ParseSize(optarg);
+        } else if (found == 'd') {
+            if (optarg[0] == '\0') {
+                return BadUsage("--data-dir needs the name of a folder");
+            }
             options.dataFolder = optarg;
         } else if (found == 'v') {
             engine::setVerbose(true);
+        } else if (found == ':') {
+            return BadUsage(word.substr(0, word.find('=')) + " needs a value");
+        } else if (word.starts_with("--") && word.find('=') != std::string::npos && optopt != 0) {
+            return BadUsage(word.substr(0, word.find('=')) + " takes no value");
         } else {
-            return BadUsage();
+            return BadUsage("there is no option " + word);
         }
     }
     if (optind != argc) {
-        return BadUsage();
+        return BadUsage(std::string(argv[optind]) + " is neither an option nor the value of one");
     }
 
     try {
