@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs whatever is missing from packages.txt, then configures and builds.
 # usage: tools/prepare.sh PRESET TARGET
+# All that it says goes to standard error, so that the output of what runs after it is its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+exec >&2
 
 if command -v dpkg-query >/dev/null; then
     missing=()
@@ -20,4 +22,5 @@ if command -v dpkg-query >/dev/null; then
 fi
 
 cmake --preset "$1" --log-level WARNING >/dev/null
-cmake --build --preset "$1" --target "$2"
+# A build with nothing to do says nothing; a failed one shows all.
+cmake --build --preset "$1" --target "$2" | sed -u -e '/^ninja: no work to do\.$/d' -e '/Re-checking globbed directories\.\.\.$/d'
