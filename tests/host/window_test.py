@@ -14,6 +14,7 @@ from pathlib import Path
 SCREEN_WIDTH, SCREEN_HEIGHT = 1000, 1200
 LEFT, TOP = 116, 88
 PANEL = (0xFF, 0xF6, 0xE5)
+BUTTON = (0x12, 0xA5, 0x94)
 
 
 class Window(unittest.TestCase):
@@ -62,12 +63,16 @@ class Window(unittest.TestCase):
         mouse = ["mousemove", str(LEFT + x), str(TOP + 1023 - y), "click", "1"]
         subprocess.run(["xdotool", *mouse], env=self.environment, check=True)
 
-    def shows(self, colour, *points):
-        """Whether a screenshot has this colour at all these points of the game."""
+    def colours(self, *points):
+        """The colours of these points of the game on the screen."""
         shot = (self.folder / "Xvfb_screen0").read_bytes()
         pixels = len(shot) - 4 * SCREEN_WIDTH * SCREEN_HEIGHT
         places = (pixels + 4 * ((TOP + 1023 - y) * SCREEN_WIDTH + LEFT + x) for x, y in points)
-        return all(tuple(shot[at : at + 3][::-1]) == colour for at in places)
+        return [tuple(shot[at : at + 3][::-1]) for at in places]
+
+    def shows(self, colour, *points):
+        """Whether a screenshot has this colour at all these points of the game."""
+        return all(found == colour for found in self.colours(*points))
 
     def loudness(self):
         """The peak of the last second that the mixer has put out."""
@@ -91,8 +96,13 @@ class Window(unittest.TestCase):
         self.until(lambda: self.loudness() == 0)
 
         self.until(lambda: "hideBannerAd" in self.log(), click=(678, 90))
+        # The store asks first, and then the game shows that it is waiting, each under one dimmer.
         self.until(lambda: "ShowLoadingScreen" in self.log(), click=(190, 626))
-        self.until(lambda: "DismissLoadingScreen" in self.log(), click=(234, 385))
+        self.until(lambda: self.shows(BUTTON, (234, 385)) and self.shows(PANEL, (110, 520)))
+        dimmed = self.colours((384, 174))
+        self.until(lambda: self.shows(PANEL, (234, 385), (110, 520)), click=(234, 385))
+        self.assertEqual(self.colours((384, 174)), dimmed)
+        self.until(lambda: "DismissLoadingScreen" in self.log())
         self.until(lambda: self.balance() == 200)
         self.click(384, 174)
 

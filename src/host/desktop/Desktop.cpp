@@ -15,6 +15,7 @@ using namespace engine;
 
 constexpr const char* kTitle = "Plovix";
 constexpr const char* kSteeringTitle = "Plovix - steer with the arrow keys or WASD";
+constexpr float kStoreThinks = 0.8F;
 
 Point HeldDirection() {
     const Uint8* held = SDL_GetKeyboardState(nullptr);
@@ -54,8 +55,11 @@ Desktop::Desktop(const DesktopOptions& options)
     standIns.rating.onShow = [this](const RatingTexts& texts) { dialogs.AskToRate(texts); };
     standIns.store.onPurchase = [this](const Product& product) {
         dialogs.AskToBuy(product, [this, product](bool confirmed) {
+            // A store takes a moment over a payment, while the game shows its loading dialog.
             using enum SandboxStore::Outcome;
-            standIns.store.Settle(product, confirmed ? Success : Cancel);
+            dialogs.After(confirmed ? kStoreThinks : 0, [this, product, confirmed] {
+                standIns.store.Settle(product, confirmed ? Success : Cancel);
+            });
         });
     };
 }

@@ -49,6 +49,7 @@ Dialogs::Dialogs() : stage(assets()) {
     const auto scene = std::make_shared<Scene>();
     panels = scene->add<Node>();
     notices = scene->add<Node>();
+    timekeeper = scene->add<Node>();
     stage.runWithScene(scene);
 }
 
@@ -64,12 +65,27 @@ void Dialogs::DismissLoading() {
 }
 
 void Dialogs::AskToBuy(const Product& product, const std::function<void(bool)>& onAnswer) {
+    // As on a phone: the store's question first, and the game's loading dialog once it is
+    // answered, until the store reports.
+    if (loading != nullptr) {
+        loading->setVisible(false);
+    }
+    const auto answer = [this, onAnswer](bool confirmed) {
+        if (loading != nullptr) {
+            loading->setVisible(true);
+        }
+        onAnswer(confirmed);
+    };
     const Pack& pack = *std::ranges::find(kPacks, product.id, &Pack::storeId);
     Panel* panel = panels->add<Panel>("Sandbox Store");
     panel->Say(
         format("Add %d Plovix?\nThis is not a real store:\nnothing is charged.", pack.credit), 545);
-    panel->AddAnswer("Confirm", {kLeftColumn, 385}, [onAnswer] { onAnswer(true); });
-    panel->AddAnswer("Cancel", {kRightColumn, 385}, [onAnswer] { onAnswer(false); });
+    panel->AddAnswer("Confirm", {kLeftColumn, 385}, [answer] { answer(true); });
+    panel->AddAnswer("Cancel", {kRightColumn, 385}, [answer] { answer(false); });
+}
+
+void Dialogs::After(float seconds, std::function<void()> work) {
+    timekeeper->runAction(after(seconds, call(std::move(work))));
 }
 
 void Dialogs::AskToRate(const RatingTexts& texts) {

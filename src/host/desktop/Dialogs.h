@@ -20,6 +20,8 @@ public:
     void AskToRate(const engine::RatingTexts& texts);
     /// Goes away by itself, and takes no touches.
     void Notice(const std::string& text);
+    /// Runs on a frame of the stage this many seconds from now.
+    void After(float seconds, std::function<void()> work);
 
     /// While a panel is up, the game must get no touches.
     bool IsModal() const { return !panels->children().empty(); }
@@ -30,6 +32,7 @@ private:
     engine::Node* panels = nullptr;
     engine::Node* notices = nullptr;
     engine::Node* loading = nullptr;
+    engine::Node* timekeeper = nullptr;
 };
 
 } // namespace plovix
