@@ -4,12 +4,37 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
 int rounded(float value) {
     return static_cast<int>(std::lround(value));
 }
+
+/// How a texture is tinted and blended.
+struct TextureLook {
+    Uint8 red = kOpaque;
+    Uint8 green = kOpaque;
+    Uint8 blue = kOpaque;
+    Uint8 alpha = kOpaque;
+    SDL_BlendMode blending = SDL_BLENDMODE_NONE;
+
+    static TextureLook of(SDL_Texture* texture) {
+        TextureLook look;
+        SDL_GetTextureColorMod(texture, &look.red, &look.green, &look.blue);
+        SDL_GetTextureAlphaMod(texture, &look.alpha);
+        SDL_GetTextureBlendMode(texture, &look.blending);
+        return look;
+    }
+
+    void applyTo(SDL_Texture* texture) const {
+        SDL_SetTextureColorMod(texture, red, green, blue);
+        SDL_SetTextureAlphaMod(texture, alpha);
+        SDL_SetTextureBlendMode(texture, blending);
+    }
+};
 
 bool isOpaque(const SDL_Surface& surface) {
     const auto* pixels = static_cast<const SDL_Color*>(surface.pixels);
@@ -49,6 +74,16 @@ Point Renderer::toWindow(Point pixel) const {
 
 void Renderer::draw(const Director& director) {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.image.expired(); });
+    // A stamp lasts while a frame after another shows it, and never outlives its picture.
+    std::erase_if(stamps_, [&](const Stamp& stamp) {
+        return !stamp.used ||
+               std::none_of(textures_.begin(), textures_.end(), [&](const auto& entry) {
+                   return entry.second.handle.get() == stamp.texture;
+               });
+    });
+    for (Stamp& stamp : stamps_) {
+        stamp.used = false;
+    }
     list_.reset(window_, scale_);
     director.draw(list_);
 
@@ -105,7 +140,81 @@ void Renderer::draw(const Sprite& sprite) {
         target = {std::round(target.x + kNudge), std::round(target.y + kNudge),
                   std::round(target.w), std::round(target.h)};
     }
-    SDL_RenderCopyExF(output_, handle, &source, &target, sprite.rotation, nullptr, SDL_FLIP_NONE);
+    if (wholePixelsOnly_ && sprite.rotation != 0) {
+        drawTurned(handle, source, target, sprite.rotation);
+    } else {
+        SDL_RenderCopyExF(output_, handle, &source, &target, sprite.rotation, nullptr,
+                          SDL_FLIP_NONE);
+    }
+}
+
+/// The format that SDL turns a picture in, which decides how it is blended: a picture as it is
+/// where it can, and otherwise its scaled copy.
+Uint32 Renderer::turnedFormat(SDL_Texture* texture, const SDL_Rect& source, int width, int height) {
+    Uint32 format = 0;
+    SDL_Rect whole{};
+    SDL_QueryTexture(texture, &format, nullptr, &whole.w, &whole.h);
+    const bool asItIs = SDL_RectEquals(&source, &whole) && width == whole.w && height == whole.h &&
+                        SDL_BITSPERPIXEL(format) == 32 &&
+                        SDL_PIXELLAYOUT(format) == SDL_PACKEDLAYOUT_8888 &&
+                        SDL_ISPIXELFORMAT_ALPHA(format);
+    return asItIs ? format : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+}
+
+void Renderer::drawTurned(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
+                          double degrees) {
+    const int width = rounded(target.w);
+    const int height = rounded(target.h);
+    const auto stamp = std::find_if(stamps_.begin(), stamps_.end(), [&](const Stamp& seen) {
+        return seen.texture == texture && SDL_RectEquals(&seen.source, &source) &&
+               seen.width == width && seen.height == height && seen.degrees == degrees;
+    });
+    if (stamp == stamps_.end()) {
+        // A stamp pays from the second time that a picture is turned the same way.
+        stamps_.push_back({.texture = texture,
+                           .source = source,
+                           .width = width,
+                           .height = height,
+                           .degrees = degrees,
+                           .handle = {},
+                           .margin = 0,
+                           .used = true});
+        SDL_RenderCopyExF(output_, texture, &source, &target, degrees, nullptr, SDL_FLIP_NONE);
+        return;
+    }
+    stamp->used = true;
+    if (!stamp->handle) {
+        makeStamp(*stamp);
+    }
+    TextureLook::of(texture).applyTo(stamp->handle.get());
+    const SDL_Rect place{static_cast<int>(target.x) - stamp->margin,
+                         static_cast<int>(target.y) - stamp->margin, width + 2 * stamp->margin,
+                         height + 2 * stamp->margin};
+    SDL_RenderCopy(output_, stamp->handle.get(), nullptr, &place);
+}
+
+void Renderer::makeStamp(Stamp& stamp) {
+    stamp.margin = static_cast<int>(std::ceil(std::hypot(stamp.width, stamp.height) / 2)) + 2;
+    stamp.handle.reset(SDL_CreateTexture(
+        output_, turnedFormat(stamp.texture, stamp.source, stamp.width, stamp.height),
+        SDL_TEXTUREACCESS_TARGET, stamp.width + 2 * stamp.margin, stamp.height + 2 * stamp.margin));
+    if (!stamp.handle) {
+        throw Error(std::string("cannot turn a picture: ") + SDL_GetError());
+    }
+    // Copied as it is, the turned picture is what SDL would blend onto the window, so that
+    // blending the stamp gives the very same pixels. Tint and opacity come at that step.
+    const TextureLook look = TextureLook::of(stamp.texture);
+    TextureLook{kOpaque, kOpaque, kOpaque, kOpaque, SDL_BLENDMODE_NONE}.applyTo(stamp.texture);
+    SDL_SetRenderTarget(output_, stamp.handle.get());
+    SDL_SetRenderDrawColor(output_, 0, 0, 0, 0);
+    SDL_RenderClear(output_);
+    const SDL_FRect unturned{static_cast<float>(stamp.margin), static_cast<float>(stamp.margin),
+                             static_cast<float>(stamp.width), static_cast<float>(stamp.height)};
+    SDL_RenderCopyExF(output_, stamp.texture, &stamp.source, &unturned, stamp.degrees, nullptr,
+                      SDL_FLIP_NONE);
+    SDL_SetRenderTarget(output_, nullptr);
+    SDL_RenderSetViewport(output_, &viewport_);
+    look.applyTo(stamp.texture);
 }
 
 } // namespace engine

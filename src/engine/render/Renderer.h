@@ -32,8 +32,27 @@ private:
         bool opaque = false;
     };
 
+    /// A turned picture, drawn once by SDL's software renderer for every sprite that shows it
+    /// the same way: turning is the dearest thing it does. Until a picture is seen turned the same
+    /// way twice, it has no handle.
+    struct Stamp {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect source{};
+        int width = 0;
+        int height = 0;
+        double degrees = 0;
+        Handle<SDL_Texture, SDL_DestroyTexture> handle;
+        /// Around the unturned picture, enough for any turn.
+        int margin = 0;
+        bool used = false;
+    };
+
     const Texture& textureOf(const Image& image);
     void draw(const Sprite& sprite);
+    static Uint32 turnedFormat(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
+    void drawTurned(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
+                    double degrees);
+    void makeStamp(Stamp& stamp);
 
     SDL_Renderer* output_;
     Size window_;
@@ -43,6 +62,7 @@ private:
     float scale_ = 1;
     DrawList list_;
     std::unordered_map<const Image*, Texture> textures_;
+    std::vector<Stamp> stamps_;
 };
 
 } // namespace engine
