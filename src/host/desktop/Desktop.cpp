@@ -51,7 +51,7 @@ Desktop::Desktop(const DesktopOptions& options)
            *application),
       firstPictures(std::async(std::launch::async, DecodeWhatIsShown)),
       window(kTitle, options.size, application->contextAttributes(),
-             ChooseDrawing(LookAtDrawing())) {
+             ChooseDrawing(LookAtDrawing(display.Server()))) {
     standIns.rating.onShow = [this](const RatingTexts& texts) { dialogs.AskToRate(texts); };
     standIns.store.onPurchase = [this](const Product& product) {
         dialogs.AskToBuy(product, [this, product](bool confirmed) {

@@ -35,13 +35,13 @@ private:
     void Draw();
 
     /// First, so that a run with no display leaves the data folder alone.
-    Window::Video video;
+    DisplayCheck display;
     const std::unique_ptr<engine::Application> application;
     engine::Mixer mixer;
     StandIns standIns;
     engine::Engine game;
     Dialogs dialogs;
-    /// Decoded on another thread while the window opens, which takes longer.
+    /// Decoded on another thread while SDL's video and the window open, which takes longer.
     std::future<std::vector<engine::Surface>> firstPictures;
     Window window;
     KeyTilt keyTilt;

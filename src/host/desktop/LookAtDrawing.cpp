@@ -2,6 +2,8 @@
 
 #include "host/desktop/Window.h"
 
+#include "engine/Error.h"
+
 #include <X11/Xlib.h>
 #include <unistd.h>
 
@@ -30,23 +32,39 @@ std::vector<std::string> RenderNodes() {
 }
 
 /// One short question to the X server, with no graphics library behind it.
-std::optional<bool> ServerLetsClientsDraw() {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        return std::nullopt;
-    }
+bool LetsClientsDraw(Display* server) {
     bool direct = false;
     for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
         int unused = 0;
-        direct = direct || XQueryExtension(display, extension, &unused, &unused, &unused) != 0;
+        direct = direct || XQueryExtension(server, extension, &unused, &unused, &unused) != 0;
     }
-    XCloseDisplay(display);
     return direct;
 }
 
 } // namespace
 
-DrawingOffer LookAtDrawing() {
+DisplayCheck::DisplayCheck() {
+    // SDL goes to the X server unless it is told otherwise, and to Wayland if that fails.
+    const std::optional<std::string> video = Variable(SDL_HINT_VIDEODRIVER);
+    if (video && !video->starts_with("x11")) {
+        return;
+    }
+    server = XOpenDisplay(nullptr);
+    if (server == nullptr && (video || !Variable("WAYLAND_DISPLAY"))) {
+        const std::optional<std::string> name = Variable("DISPLAY");
+        throw engine::Error(
+            "there is no display to open a window on: " +
+            (name ? "cannot reach the X server at " + *name : std::string("DISPLAY is not set")));
+    }
+}
+
+DisplayCheck::~DisplayCheck() {
+    if (server != nullptr) {
+        XCloseDisplay(server);
+    }
+}
+
+DrawingOffer LookAtDrawing(Display* server) {
     DrawingOffer offer{.renderDriver = Variable(SDL_HINT_RENDER_DRIVER),
                        .alwaysSoftware = Variable("LIBGL_ALWAYS_SOFTWARE"),
                        .galliumDriver = Variable("GALLIUM_DRIVER"),
@@ -54,9 +72,8 @@ DrawingOffer LookAtDrawing() {
                        .nvidia = access("/dev/nvidiactl", R_OK | W_OK) == 0,
                        .directRendering = std::nullopt};
     // Without a card there is nothing to ask; under Wayland the render node is the answer.
-    const std::optional<std::string> video = Variable(SDL_HINT_VIDEODRIVER);
-    if ((!offer.renderNodes.empty() || offer.nvidia) && (!video || video->starts_with("x11"))) {
-        offer.directRendering = ServerLetsClientsDraw();
+    if ((!offer.renderNodes.empty() || offer.nvidia) && server != nullptr) {
+        offer.directRendering = LetsClientsDraw(server);
     }
     return offer;
 }

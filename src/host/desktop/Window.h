@@ -6,22 +6,34 @@
 
 #include <string>
 
+// Xlib's display, whose header is best kept out of sight.
+struct _XDisplay;
+
 namespace plovix {
 
+/// A quick look for a display, before the game writes anything: opening SDL's video takes much
+/// longer. It keeps the X server, if there is one, from starting afresh when SDL connects.
+class DisplayCheck {
+public:
+    /// Fails if there is no display.
+    DisplayCheck();
+    DisplayCheck(const DisplayCheck&) = delete;
+    DisplayCheck& operator=(const DisplayCheck&) = delete;
+    ~DisplayCheck();
+
+    /// Null where the window goes elsewhere than to an X server.
+    _XDisplay* Server() const { return server; }
+
+private:
+    _XDisplay* server = nullptr;
+};
+
 /// Reads the environment, /dev and, only where there is a card, the X server.
-DrawingOffer LookAtDrawing();
+DrawingOffer LookAtDrawing(_XDisplay* server);
 
 /// A resizable window that fits the screen, and its renderer.
 class Window {
 public:
-    /// SDL's video, while it lives. Fails if there is no display.
-    struct Video {
-        Video();
-        Video(const Video&) = delete;
-        Video& operator=(const Video&) = delete;
-        ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_SENSOR); }
-    };
-
     Window(const std::string& title, engine::Size gameSize, const engine::ContextAttributes& bits,
            const DrawingChoice& drawing);
 
@@ -39,7 +51,12 @@ public:
     void Present() { SDL_RenderPresent(output.get()); }
 
 private:
-    Video video;
+    struct Video {
+        Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_SENSOR); }
+    } video;
 
     engine::Handle<SDL_Window, SDL_DestroyWindow> window;
     engine::Handle<SDL_Renderer, SDL_DestroyRenderer> output;
