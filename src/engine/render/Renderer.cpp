@@ -177,7 +177,7 @@ void Renderer::drawTurned(SDL_Texture* texture, const SDL_Rect& source, const SD
                            .height = height,
                            .degrees = degrees,
                            .handle = {},
-                           .margin = 0,
+                           .margin = {},
                            .used = true});
         SDL_RenderCopyExF(output_, texture, &source, &target, degrees, nullptr, SDL_FLIP_NONE);
         return;
@@ -187,17 +187,30 @@ void Renderer::drawTurned(SDL_Texture* texture, const SDL_Rect& source, const SD
         makeStamp(*stamp);
     }
     TextureLook::of(texture).applyTo(stamp->handle.get());
-    const SDL_Rect place{static_cast<int>(target.x) - stamp->margin,
-                         static_cast<int>(target.y) - stamp->margin, width + 2 * stamp->margin,
-                         height + 2 * stamp->margin};
+    const SDL_Point margin = stamp->margin;
+    const SDL_Rect place{static_cast<int>(target.x) - margin.x,
+                         static_cast<int>(target.y) - margin.y, width + 2 * margin.x,
+                         height + 2 * margin.y};
     SDL_RenderCopy(output_, stamp->handle.get(), nullptr, &place);
 }
 
+namespace {
+
+/// Room around a picture for any turn: the turned picture fits in a square as wide as its
+/// diagonal, and SDL may round a pixel either way.
+SDL_Point marginOf(int width, int height) {
+    const int side = static_cast<int>(std::ceil(std::hypot(width, height))) + 2;
+    return {(side - width + 1) / 2, (side - height + 1) / 2};
+}
+
+} // namespace
+
 void Renderer::makeStamp(Stamp& stamp) {
-    stamp.margin = static_cast<int>(std::ceil(std::hypot(stamp.width, stamp.height) / 2)) + 2;
+    stamp.margin = marginOf(stamp.width, stamp.height);
     stamp.handle.reset(SDL_CreateTexture(
         output_, turnedFormat(stamp.texture, stamp.source, stamp.width, stamp.height),
-        SDL_TEXTUREACCESS_TARGET, stamp.width + 2 * stamp.margin, stamp.height + 2 * stamp.margin));
+        SDL_TEXTUREACCESS_TARGET, stamp.width + 2 * stamp.margin.x,
+        stamp.height + 2 * stamp.margin.y));
     if (!stamp.handle) {
         throw Error(std::string("cannot turn a picture: ") + SDL_GetError());
     }
@@ -208,7 +221,7 @@ void Renderer::makeStamp(Stamp& stamp) {
     SDL_SetRenderTarget(output_, stamp.handle.get());
     SDL_SetRenderDrawColor(output_, 0, 0, 0, 0);
     SDL_RenderClear(output_);
-    const SDL_FRect unturned{static_cast<float>(stamp.margin), static_cast<float>(stamp.margin),
+    const SDL_FRect unturned{static_cast<float>(stamp.margin.x), static_cast<float>(stamp.margin.y),
                              static_cast<float>(stamp.width), static_cast<float>(stamp.height)};
     SDL_RenderCopyExF(output_, stamp.texture, &stamp.source, &unturned, stamp.degrees, nullptr,
                       SDL_FLIP_NONE);

@@ -43,7 +43,7 @@ private:
         double degrees = 0;
         Handle<SDL_Texture, SDL_DestroyTexture> handle;
         /// Around the unturned picture, enough for any turn.
-        int margin = 0;
+        SDL_Point margin{};
         bool used = false;
     };
 
