@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 
 namespace plovix {
@@ -46,21 +47,19 @@ std::pair<double, double> SideBySide(int turns, const std::function<double()>& o
     return {Median(ourTimes), Median(theirTimes)};
 }
 
+/// Whether any row has missed its goal.
+bool missed = false;
+
 void Row(const std::string& what, const std::string& measured, const char* target, bool met) {
+    missed = missed || !met;
     std::printf("| %-46s | %-30s | %-14s | %-6s |\n", what.c_str(), measured.c_str(), target,
                 met ? "met" : "MISSED");
     std::fflush(stdout);
 }
 
-void RatioRow(const std::string& what, std::pair<double, double> times, double limit) {
-    const auto [ours, theirs] = times;
-    Row(what, format("%.2f x (%.1f / %.1f ms)", ours / theirs, ours, theirs),
-        format("%.2f x", limit).c_str(), ours <= limit * theirs);
-}
-
 /// A busy screen: the level select if `level` is 0, and otherwise a round of that level.
 struct BusyScreen {
-    const char* name;
+    std::string name;
     int level;
     int round;
 
@@ -78,11 +77,11 @@ struct BusyScreen {
     }
 };
 
-constexpr BusyScreen kBusyScreens[] = {{"level select", 0, 0},
-                                       {"level 1", 1, 1},
-                                       {"level 14, spinning", 14, 3},
-                                       {"level 25, numbers", 25, 3},
-                                       {"level 27", 27, 1}};
+const BusyScreen kBusyScreens[] = {{"level select", 0, 0},
+                                   {"level 1", 1, 1},
+                                   {"level 14, spinning", 14, 3},
+                                   {"level 25, numbers", 25, 3},
+                                   {"level 27", 27, 1}};
 
 void MeasureFrame(const BusyScreen& screen) {
     HeadlessGame game;
@@ -98,17 +97,94 @@ void MeasureFrame(const BusyScreen& screen) {
                             }
                         }) /
                         kFrames;
-    Row(format("frame outside the renderer: %s", screen.name), format("%.3f ms", each), "0.25 ms",
-        each <= 0.25);
+    Row(format("frame outside the renderer: %s", screen.name.c_str()), format("%.3f ms", each),
+        "0.25 ms", each <= 0.25);
 }
 
-void MeasureDrawing(const BusyScreen& screen, Window& window) {
-    HeadlessGame game;
-    Player player(game);
-    screen.Open(player);
-    SDL_Renderer* output = &window.Output();
+/// How the game draws, and how an empty window of the same kind is made to draw.
+struct Road {
+    const char* name;
+    bool software;
+    Names environment;
+};
 
-    // The rival has the same pictures ready as textures, and only copies them.
+const Road kRoads[] = {
+    {"software", true, {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"}},
+    {"OpenGL", false, {"SDL_RENDER_DRIVER=opengles2"}}};
+
+/// A row with one measure for each road.
+void RoadRow(const std::string& what, const std::array<std::string, 2>& measured,
+             const char* target, bool met) {
+    missed = missed || !met;
+    std::printf("| %-44s | %-26s | %-26s | %-14s | %-6s |\n", what.c_str(), measured[0].c_str(),
+                measured[1].c_str(), target, met ? "met" : "MISSED");
+    std::fflush(stdout);
+}
+
+std::string Ratio(std::pair<double, double> times) {
+    return format("%.2f x (%.1f / %.1f ms)", times.first / times.second, times.first, times.second);
+}
+
+/// Draws on both roads at once: in a window of the game's size and in one that fills a
+/// 1920x1080 screen.
+class Windows {
+public:
+    Windows() {
+        for (const Road& road : kRoads) {
+            const DrawingChoice drawing{.software = road.software, .why = "plovix-bench asks"};
+            for (const engine::Size size : {engine::Size{768, 1024}, engine::Size{1920, 1080}}) {
+                Window& window = *windows.emplace_back(std::make_unique<Window>(
+                    "plovix-bench", size, CreateApplication()->contextAttributes(), drawing));
+                SDL_Window* handle = SDL_RenderGetWindow(&window.Output());
+                SDL_SetWindowSize(handle, static_cast<int>(size.width),
+                                  static_cast<int>(size.height));
+                SDL_RenderSetVSync(&window.Output(), 0);
+            }
+        }
+        // Until every window has its size.
+        for (int tries = 0; tries < 50 && !HaveTheirSizes(); ++tries) {
+            SDL_PumpEvents();
+            SDL_Delay(20);
+        }
+        if (!HaveTheirSizes()) {
+            throw Error("the screen is too small for 1920x1080; give Xvfb a larger one");
+        }
+    }
+
+    Window& Small(int road) { return *windows[2 * road]; }
+    Window& Full(int road) { return *windows[2 * road + 1]; }
+
+private:
+    bool HaveTheirSizes() {
+        SDL_PumpEvents();
+        return std::ranges::all_of(windows, [](const std::unique_ptr<Window>& window) {
+            int width = 0;
+            int height = 0;
+            SDL_Window* handle = SDL_RenderGetWindow(&window->Output());
+            SDL_GetWindowSize(handle, &width, &height);
+            int outputWidth = 0;
+            int outputHeight = 0;
+            SDL_GetRendererOutputSize(&window->Output(), &outputWidth, &outputHeight);
+            return outputWidth == width && outputHeight == height;
+        });
+    }
+
+    std::vector<std::unique_ptr<Window>> windows;
+};
+
+double DrawOurs(Window& window) {
+    return Milliseconds([&] {
+        window.Frame().clear();
+        window.Frame().draw(director());
+        window.Present();
+    });
+}
+
+/// The median of our frames against bare SDL drawing the same pictures, on the same renderer.
+std::pair<double, double> AgainstBareSdl(const HeadlessGame& game, Window& window) {
+    SDL_Renderer* output = &window.Output();
+    // The rival has the same pictures ready as textures, and only copies them, tinted and cut as
+    // ours are.
     DrawList list;
     list.reset(game.size, 1);
     director().draw(list);
@@ -122,32 +198,125 @@ void MeasureDrawing(const BusyScreen& screen, Window& window) {
     const auto bare = [&] {
         SDL_RenderClear(output);
         for (const Sprite& sprite : list.sprites()) {
+            SDL_Texture* texture = textures[sprite.image].get();
+            SDL_SetTextureColorMod(texture, sprite.color.red, sprite.color.green,
+                                   sprite.color.blue);
+            SDL_SetTextureAlphaMod(texture, sprite.opacity);
+            const Rect& part = sprite.part;
+            const SDL_Rect source{static_cast<int>(part.left),
+                                  static_cast<int>(sprite.image->size().height - part.top),
+                                  static_cast<int>(part.width()), static_cast<int>(part.height())};
             const SDL_FRect target{sprite.box.left, game.size.height - sprite.box.top,
                                    sprite.box.width(), sprite.box.height()};
-            SDL_RenderCopyExF(output, textures[sprite.image].get(), nullptr, &target,
-                              sprite.rotation, nullptr, SDL_FLIP_NONE);
+            SDL_RenderCopyExF(output, texture, &source, &target, sprite.rotation, nullptr,
+                              SDL_FLIP_NONE);
         }
         window.Present();
     };
-    const auto ours = [&] {
-        window.Frame().clear();
-        window.Frame().draw(director());
-        window.Present();
-    };
-    RatioRow(format("drawn frame / bare SDL: %s", screen.name),
-             SideBySide(
-                 61, [&] { return Milliseconds(ours); }, [&] { return Milliseconds(bare); }),
-             1.5);
+    return SideBySide(
+        61, [&] { return DrawOurs(window); }, [&] { return Milliseconds(bare); });
 }
 
-/// From starting a program beside this one until it logs its first frame.
-double TimeToFirstFrame(Names command) {
+/// The median of frames of a screen that goes on moving, in a window of each size.
+std::array<double, 2> MovingFrames(HeadlessGame& game, Window& small, Window& full) {
+    std::vector<double> smallTimes;
+    std::vector<double> fullTimes;
+    for (int i = 0; i < 21; ++i) {
+        game.engine.frame();
+        smallTimes.push_back(DrawOurs(small));
+        fullTimes.push_back(DrawOurs(full));
+    }
+    return {Median(smallTimes), Median(fullTimes)};
+}
+
+struct Slowest {
+    double milliseconds = 0;
+    std::string screen;
+
+    void Take(double time, const std::string& name) {
+        if (time > milliseconds) {
+            *this = {time, name};
+        }
+    }
+
+    std::string Text() const { return format("%.1f ms (%s)", milliseconds, screen.c_str()); }
+};
+
+void MeasureDrawing(Windows& windows) {
+    std::vector<BusyScreen> every(std::begin(kBusyScreens), std::end(kBusyScreens));
+    for (int level = 1; level <= 50; ++level) {
+        every.push_back({format("level %d", level), level, 1});
+    }
+    std::array<Slowest, 2> small;
+    std::array<Slowest, 2> full;
+    for (const BusyScreen& screen : every) {
+        HeadlessGame game;
+        Player player(game);
+        screen.Open(player);
+        const bool busy = &screen < every.data() + std::size(kBusyScreens);
+        std::array<std::pair<double, double>, 2> ratios;
+        for (int road = 0; road < 2; ++road) {
+            if (busy) {
+                ratios[road] = AgainstBareSdl(game, windows.Small(road));
+            }
+            const auto [smallTime, fullTime] =
+                MovingFrames(game, windows.Small(road), windows.Full(road));
+            small[road].Take(smallTime, screen.name);
+            full[road].Take(fullTime, screen.name);
+        }
+        if (busy) {
+            RoadRow("drawn frame / bare SDL: " + screen.name, {Ratio(ratios[0]), Ratio(ratios[1])},
+                    "1.50 x", std::ranges::all_of(ratios, [](auto times) {
+                        return times.first <= 1.5 * times.second;
+                    }));
+        }
+    }
+    // The goals are those of the software road: a card draws faster still.
+    RoadRow("slowest drawn frame, 768x1024", {small[0].Text(), small[1].Text()}, "8 ms",
+            small[0].milliseconds < 8);
+    RoadRow("slowest drawn frame, full screen 1920x1080", {full[0].Text(), full[1].Text()}, "16 ms",
+            full[0].milliseconds < 16);
+}
+
+/// The time from starting a program beside this one until it logs its first frame, and the most
+/// memory that it had taken by then.
+struct Start {
+    double milliseconds;
+    double megabytes;
+};
+
+/// In kilobytes, as the kernel counts them.
+double PeakMemory(pid_t process) {
+    std::ifstream status(format("/proc/%d/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stod(line.substr(6)) / 1024;
+        }
+    }
+    throw Error("the kernel does not say how much memory was used");
+}
+
+Start StartProgram(Names command, const Names& environment) {
     command[0] = std::filesystem::read_symlink("/proc/self/exe").replace_filename(command[0]);
     std::vector<char*> arguments;
     for (std::string& word : command) {
         arguments.push_back(word.data());
     }
     arguments.push_back(nullptr);
+    Names variables(environment);
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view name(*variable, std::strcspn(*variable, "="));
+        if (std::ranges::none_of(environment, [name](const std::string& ours) {
+                return ours.starts_with(name) && ours[name.size()] == '=';
+            })) {
+            variables.emplace_back(*variable);
+        }
+    }
+    std::vector<char*> environmentPointers;
+    for (std::string& variable : variables) {
+        environmentPointers.push_back(variable.data());
+    }
+    environmentPointers.push_back(nullptr);
 
     int ends[2] = {};
     if (pipe2(ends, O_CLOEXEC) != 0) {
@@ -158,7 +327,8 @@ double TimeToFirstFrame(Names command) {
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
     pid_t child = 0;
     const double time = Milliseconds([&] {
-        posix_spawn(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
+        posix_spawn(&child, arguments[0], &actions, nullptr, arguments.data(),
+                    environmentPointers.data());
         close(ends[1]);
         std::string log;
         for (char letter = 0; !log.ends_with("first frame\n"); log += letter) {
@@ -167,23 +337,37 @@ double TimeToFirstFrame(Names command) {
             }
         }
     });
+    const double memory = PeakMemory(child);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     close(ends[0]);
     posix_spawn_file_actions_destroy(&actions);
-    return time;
+    return {time, memory};
 }
 
 void MeasureStart() {
     const TempFolder data;
-    RatioRow("start to first frame / empty SDL window",
-             SideBySide(
-                 21,
-                 [&] {
-                     return TimeToFirstFrame({"plovix", "--verbose", "--data-dir", data.Path()});
-                 },
-                 [] { return TimeToFirstFrame({"plovix-empty-window"}); }),
-             1.25);
+    std::array<std::pair<double, double>, 2> times;
+    std::array<double, 2> memory{};
+    for (int road = 0; road < 2; ++road) {
+        const Names& environment = kRoads[road].environment;
+        std::vector<double> ourMemory;
+        times[road] = SideBySide(
+            21,
+            [&] {
+                const Start start =
+                    StartProgram({"plovix", "--verbose", "--data-dir", data.Path()}, environment);
+                ourMemory.push_back(start.megabytes);
+                return start.milliseconds;
+            },
+            [&] { return StartProgram({"plovix-empty-window"}, environment).milliseconds; });
+        memory[road] = Median(ourMemory);
+    }
+    RoadRow("start to first frame / empty window", {Ratio(times[0]), Ratio(times[1])}, "1.25 x",
+            std::ranges::all_of(times, [](auto pair) { return pair.first <= 1.25 * pair.second; }));
+    // Emulated OpenGL alone takes more than this, and on a card the driver's share is its own.
+    RoadRow("peak memory at the first frame",
+            {format("%.1f MB", memory[0]), format("%.1f MB", memory[1])}, "40 MB", memory[0] < 40);
 }
 
 /// In megabytes.
@@ -279,16 +463,13 @@ int main() {
         MeasureSlowestFrame();
         std::ranges::for_each(kBusyScreens, MeasureFrame);
 
-        Window window("plovix-bench", {768, 1024}, CreateApplication()->contextAttributes(),
-                      ChooseDrawing(LookAtDrawing()));
-        SDL_SetWindowSize(SDL_RenderGetWindow(&window.Output()), 768, 1024);
-        SDL_RenderSetVSync(&window.Output(), 0);
-        for (const BusyScreen& screen : kBusyScreens) {
-            MeasureDrawing(screen, window);
-        }
+        std::printf("\n| %-44s | %-26s | %-26s | %-14s | %-6s |\n|---|---|---|---|---|\n", "what",
+                    kRoads[0].name, kRoads[1].name, "at most", "");
+        Windows windows;
+        MeasureDrawing(windows);
         // While a window is open, or Xvfb would restart between programs and pad both times.
         MeasureStart();
-        return 0;
+        return missed ? 1 : 0;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "plovix-bench: %s\n", failure.what());
         return 1;
