@@ -1,5 +1,5 @@
-// plovix-bench: how fast and how small the game is. Each ratio is measured side by side. It needs
-// a display, for which `xvfb-run` will do.
+// plovix-bench: how fast and how small the game is, drawn either way. Each ratio is measured side
+// by side. It needs a display of at least 1920x1080, for which `xvfb-run` will do.
 
 #include "app/AppDelegate.h"
 #include "engine/audio/Mixer.h"
