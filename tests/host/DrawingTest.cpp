@@ -42,6 +42,8 @@ TEST(DrawingRoad, GoesToTheCardOnlyWhereOpenGlWouldNotBeEmulated) {
          "does not let us draw on the amdgpu card"},
         {"nvidia's own driver", With(Offer({}, true), [](auto& o) { o.nvidia = true; }), false,
          "nvidia"},
+        {"a card far from an X server reached over ssh",
+         With(Card(), [](auto& o) { o.remoteDisplay = true; }), true, "across the network"},
         {"only a render node without a card", Offer({"vgem"}, true), true, "no graphics card"},
         {"a card after a node without one", Offer({"vgem", "i915"}, true), false, "i915"},
         {"Mesa told to draw in software", With(Card(), [](auto& o) { o.alwaysSoftware = "true"; }),

@@ -40,6 +40,9 @@ DrawingChoice ChooseDrawing(const DrawingOffer& offer) {
         return {true, "there is no graphics card that we may use in /dev/dri"};
     }
     const std::string name = card != offer.renderNodes.end() ? *card : "nvidia";
+    if (offer.remoteDisplay) {
+        return {true, "the display is across the network, away from the " + name + " card"};
+    }
     if (offer.directRendering == false) {
         return {true, "the X server does not let us draw on the " + name + " card"};
     }

@@ -19,6 +19,8 @@ struct DrawingOffer {
     /// Whether the X server lets its clients draw on the card themselves (DRI3, DRI2 or NV-GLX).
     /// Unknown where there is no X server to ask.
     std::optional<bool> directRendering;
+    /// An X server across the network, as over ssh, which cannot lend its clients a card.
+    bool remoteDisplay = false;
 };
 
 struct DrawingChoice {

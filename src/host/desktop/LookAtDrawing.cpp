@@ -70,10 +70,14 @@ DrawingOffer LookAtDrawing(Display* server) {
                        .galliumDriver = Variable("GALLIUM_DRIVER"),
                        .renderNodes = RenderNodes(),
                        .nvidia = access("/dev/nvidiactl", R_OK | W_OK) == 0,
-                       .directRendering = std::nullopt};
+                       .directRendering = std::nullopt,
+                       .remoteDisplay = false};
     // Without a card there is nothing to ask; under Wayland the render node is the answer.
     if ((!offer.renderNodes.empty() || offer.nvidia) && server != nullptr) {
         offer.directRendering = LetsClientsDraw(server);
+        // A host before the colon, as in localhost:10.0, is reached by the network.
+        const std::string name = DisplayString(server);
+        offer.remoteDisplay = !name.starts_with(':') && !name.starts_with("unix:");
     }
     return offer;
 }
