@@ -1,12 +1,12 @@
 #include "engine/audio/Mixer.h"
 
 #include "engine/Error.h"
-#include "engine/Handle.h"
 #include "engine/render/Assets.h"
 #include "engine/services/Log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <map>
 
@@ -23,26 +23,99 @@ int mixerVolume(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
 }
 
-int channelOf(EffectId loopId) {
-    return loopId == kOneOff ? -1 : Mix_GroupOldest(static_cast<int>(loopId));
-}
+/// The sound library and all that it drags in take longer to load than the window takes to open,
+/// and nothing plays before the first frame, so it is loaded only when the sound opens.
+class SoundLibrary {
+public:
+    /// Null, once and for all, if the library is not to be had.
+    static const SoundLibrary* get() {
+        static const std::unique_ptr<const SoundLibrary> loaded = load();
+        return loaded.get();
+    }
+
+    decltype(&Mix_OpenAudioDevice) openAudioDevice = nullptr;
+    decltype(&Mix_Init) init = nullptr;
+    decltype(&Mix_Quit) quit = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&Mix_LoadMUS) loadMusic = nullptr;
+    decltype(&Mix_FreeMusic) freeMusic = nullptr;
+    decltype(&Mix_PlayMusic) playMusic = nullptr;
+    decltype(&Mix_VolumeMusic) volumeMusic = nullptr;
+    decltype(&Mix_LoadWAV) loadEffect = nullptr;
+    decltype(&Mix_FreeChunk) freeEffect = nullptr;
+    decltype(&Mix_PlayChannel) playChannel = nullptr;
+    decltype(&Mix_GroupAvailable) groupAvailable = nullptr;
+    decltype(&Mix_GroupOldest) groupOldest = nullptr;
+    decltype(&Mix_GroupChannel) groupChannel = nullptr;
+    decltype(&Mix_Pause) pause = nullptr;
+    decltype(&Mix_Resume) resume = nullptr;
+    decltype(&Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&Mix_Volume) volume = nullptr;
+
+private:
+    static std::unique_ptr<const SoundLibrary> load() {
+        // Never closed: its threads and its dependencies' clean-up outlive any one Mixer.
+        void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            logDebug("no sound library, playing silently: %s", dlerror());
+            return nullptr;
+        }
+        auto found = std::make_unique<SoundLibrary>();
+        bool complete = true;
+        const auto find = [&](auto& function, const char* name) {
+            function =
+                reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            complete = complete && function != nullptr;
+        };
+        find(found->openAudioDevice, "Mix_OpenAudioDevice");
+        find(found->init, "Mix_Init");
+        find(found->quit, "Mix_Quit");
+        find(found->closeAudio, "Mix_CloseAudio");
+        find(found->allocateChannels, "Mix_AllocateChannels");
+        find(found->loadMusic, "Mix_LoadMUS");
+        find(found->freeMusic, "Mix_FreeMusic");
+        find(found->playMusic, "Mix_PlayMusic");
+        find(found->volumeMusic, "Mix_VolumeMusic");
+        find(found->loadEffect, "Mix_LoadWAV");
+        find(found->freeEffect, "Mix_FreeChunk");
+        find(found->playChannel, "Mix_PlayChannel");
+        find(found->groupAvailable, "Mix_GroupAvailable");
+        find(found->groupOldest, "Mix_GroupOldest");
+        find(found->groupChannel, "Mix_GroupChannel");
+        find(found->pause, "Mix_Pause");
+        find(found->resume, "Mix_Resume");
+        find(found->haltChannel, "Mix_HaltChannel");
+        find(found->volume, "Mix_Volume");
+        if (!complete) {
+            logDebug("the sound library is too old, playing silently");
+            return nullptr;
+        }
+        return found;
+    }
+};
 
 } // namespace
 
 struct Mixer::Device {
-    Device() = default;
+    explicit Device(const SoundLibrary& library) : mix(library) {}
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
     ~Device() {
         music.reset();
         effects.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
+        mix.closeAudio();
+        mix.quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    Handle<Mix_Music, Mix_FreeMusic> music;
-    std::map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>> effects;
+    int channelOf(EffectId loopId) const {
+        return loopId == kOneOff ? -1 : mix.groupOldest(static_cast<int>(loopId));
+    }
+
+    const SoundLibrary& mix;
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, mix.freeMusic};
+    std::map<std::string, std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>> effects;
 };
 
 Mixer::Mixer(std::string assetFolder) : assetFolder_(std::move(assetFolder)) {}
@@ -51,15 +124,19 @@ Mixer::~Mixer() = default;
 
 void Mixer::open() {
     const Hush hush;
-    device_ = std::make_unique<Device>();
+    const SoundLibrary* library = SoundLibrary::get();
+    if (library == nullptr) {
+        return;
+    }
+    device_ = std::make_unique<Device>(*library);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudioDevice(44100, MIX_DEFAULT_FORMAT, 2, 1024, nullptr, 0) != 0) {
+        library->openAudioDevice(44100, MIX_DEFAULT_FORMAT, 2, 1024, nullptr, 0) != 0) {
         logDebug("no sound device, playing silently: %s", SDL_GetError());
         device_.reset();
         return;
     }
-    Mix_Init(MIX_INIT_MP3);
-    Mix_AllocateChannels(kChannels);
+    library->init(MIX_INIT_MP3);
+    library->allocateChannels(kChannels);
 }
 
 std::string Mixer::pathOf(const std::string& name) const {
@@ -72,15 +149,15 @@ void Mixer::playMusic(const std::string& name) {
         return;
     }
     const Hush hush;
-    device_->music.reset(Mix_LoadMUS(path.c_str()));
-    if (!device_->music || Mix_PlayMusic(device_->music.get(), kForever) != 0) {
+    device_->music.reset(device_->mix.loadMusic(path.c_str()));
+    if (!device_->music || device_->mix.playMusic(device_->music.get(), kForever) != 0) {
         throw damagedAsset(path, SDL_GetError());
     }
 }
 
 void Mixer::setMusicVolume(float volume) {
     if (device_) {
-        Mix_VolumeMusic(mixerVolume(volume));
+        device_->mix.volumeMusic(mixerVolume(volume));
     }
 }
 
@@ -89,23 +166,24 @@ void Mixer::play(const std::string& name, EffectId loopId) {
     if (!device_) {
         return;
     }
-    auto& effect = device_->effects[name];
+    const SoundLibrary& mix = device_->mix;
+    auto& effect = device_->effects.try_emplace(name, nullptr, mix.freeEffect).first->second;
     if (!effect) {
         const Hush hush;
-        effect.reset(Mix_LoadWAV(path.c_str()));
+        effect.reset(mix.loadEffect(path.c_str()));
     }
     if (!effect) {
         throw damagedAsset(path, SDL_GetError());
     }
 
     // When every channel is busy the oldest one-off effect gives way, never a loop.
-    int channel = Mix_GroupAvailable(kAllChannels);
+    int channel = mix.groupAvailable(kAllChannels);
     if (channel < 0) {
-        channel = Mix_GroupOldest(kOneOff);
+        channel = mix.groupOldest(kOneOff);
     }
     if (channel >= 0) {
-        Mix_GroupChannel(channel, static_cast<int>(loopId));
-        Mix_PlayChannel(channel, effect.get(), loopId == kOneOff ? 0 : kForever);
+        mix.groupChannel(channel, static_cast<int>(loopId));
+        mix.playChannel(channel, effect.get(), loopId == kOneOff ? 0 : kForever);
     }
 }
 
@@ -119,26 +197,26 @@ EffectId Mixer::loopEffect(const std::string& name) {
 }
 
 void Mixer::pauseEffect(EffectId id) {
-    if (const int channel = channelOf(id); channel >= 0) {
-        Mix_Pause(channel);
+    if (const int channel = device_ ? device_->channelOf(id) : -1; channel >= 0) {
+        device_->mix.pause(channel);
     }
 }
 
 void Mixer::resumeEffect(EffectId id) {
-    if (const int channel = channelOf(id); channel >= 0) {
-        Mix_Resume(channel);
+    if (const int channel = device_ ? device_->channelOf(id) : -1; channel >= 0) {
+        device_->mix.resume(channel);
     }
 }
 
 void Mixer::stopAllEffects() {
     if (device_) {
-        Mix_HaltChannel(kAllChannels);
+        device_->mix.haltChannel(kAllChannels);
     }
 }
 
 void Mixer::setEffectsVolume(float volume) {
     if (device_) {
-        Mix_Volume(kAllChannels, mixerVolume(volume));
+        device_->mix.volume(kAllChannels, mixerVolume(volume));
     }
 }
 
