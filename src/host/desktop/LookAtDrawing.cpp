@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace plovix {
@@ -44,6 +45,11 @@ bool LetsClientsDraw(Display* server) {
 } // namespace
 
 DisplayCheck::DisplayCheck() {
+    // The game takes no typed text, yet SDL opens an input method, which first reads the whole
+    // table of compose sequences: a third of the time that an empty window takes to open. Unless
+    // the player names a table of their own, an empty one serves. It is set here, before any other
+    // thread can be reading the environment.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
     // SDL goes to the X server unless it is told otherwise, and to Wayland if that fails.
     const std::optional<std::string> video = Variable(SDL_HINT_VIDEODRIVER);
     if (video && !video->starts_with("x11")) {
