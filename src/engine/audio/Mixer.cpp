@@ -23,8 +23,8 @@ int mixerVolume(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
 }
 
-/// The sound library and all that it drags in take longer to load than the window takes to open,
-/// and nothing plays before the first frame, so it is loaded only when the sound opens.
+/// Loading the sound library, and the score of others that it drags in, would add an eighth to the
+/// time before the first frame, in which nothing plays; so it is loaded only when the sound opens.
 class SoundLibrary {
 public:
     /// Null, once and for all, if the library is not to be had.
