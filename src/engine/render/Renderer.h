@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -47,12 +48,29 @@ private:
         bool used = false;
     };
 
+    /// A picture at the size that it is drawn, ready to be turned, and room to turn it in. SDL's
+    /// software renderer would scale it again and make two surfaces for every turned sprite.
+    struct Unturned {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect source{};
+        int width = 0;
+        int height = 0;
+        std::vector<Uint32> pixels;
+        /// Streaming, and large enough for any turn.
+        Handle<SDL_Texture, SDL_DestroyTexture> turned;
+        int side = 0;
+        bool used = false;
+    };
+
     const Texture& textureOf(const Image& image);
     void draw(const Sprite& sprite);
     static Uint32 turnedFormat(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
     void drawTurned(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
                     double degrees);
     void makeStamp(Stamp& stamp);
+    void turnOnce(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
+                  double degrees);
+    Unturned& unturnedOf(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
 
     SDL_Renderer* output_;
     Size window_;
@@ -63,6 +81,7 @@ private:
     DrawList list_;
     std::unordered_map<const Image*, Texture> textures_;
     std::vector<Stamp> stamps_;
+    std::vector<Unturned> unturned_;
 };
 
 } // namespace engine
