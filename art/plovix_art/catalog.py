@@ -10,7 +10,7 @@ from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable, Sequence
 
-from . import svg
+from . import png, svg
 
 PACKAGE = Path(__file__).parent
 SAMPLE_RATE = 44100
@@ -21,12 +21,17 @@ class Picture:
     width: int
     height: int
     draw: Callable[[], str]
+    # Shown before anything else, so stored to decode quickly.
+    first: bool = False
 
     def recipe(self) -> bytes:
-        return svg.document(self.width, self.height, self.draw()).encode()
+        drawing = svg.document(self.width, self.height, self.draw()).encode()
+        return drawing + Path(png.__file__).read_bytes() if self.first else drawing
 
     def make(self, target: Path) -> None:
-        subprocess.run(["rsvg-convert", "--output", target], input=self.recipe(), check=True)
+        drawing = svg.document(self.width, self.height, self.draw()).encode()
+        made = subprocess.run(["rsvg-convert"], input=drawing, stdout=subprocess.PIPE, check=True)
+        target.write_bytes(png.quick_to_decode(made.stdout) if self.first else made.stdout)
 
 
 @dataclass(frozen=True)
@@ -63,11 +68,11 @@ def add(name: str, asset: Picture | Sound | Data) -> None:
         raise ValueError(f"{name} is in the catalog twice")
 
 
-def picture(name: str, width: int, height: int):
+def picture(name: str, width: int, height: int, first: bool = False):
     """Decorates a function that returns the body of an SVG picture."""
 
     def enter(draw):
-        add(name, Picture(width, height, draw))
+        add(name, Picture(width, height, draw, first))
         return draw
 
     return enter

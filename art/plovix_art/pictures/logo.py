@@ -84,7 +84,7 @@ def logo() -> str:
     )
 
 
-@picture("SplashAndroid.png", WIDTH, HEIGHT)
+@picture("SplashAndroid.png", WIDTH, HEIGHT, first=True)
 def splash() -> str:
     """The bulb lights up a jigsaw, which is black again before the picture's edges."""
     glow, glowing = gradient("radial", [(0, mix(BACKDROP, ACTION.base, 0.4), 1), (1, BACKDROP, 1)])
