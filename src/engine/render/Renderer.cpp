@@ -175,20 +175,16 @@ void Renderer::drawTurned(SDL_Texture* texture, const SDL_Rect& source, const SD
                           double degrees) {
     const int width = rounded(target.w);
     const int height = rounded(target.h);
+    const Scaled drawn{.texture = texture, .source = source, .width = width, .height = height};
     const auto stamp = std::find_if(stamps_.begin(), stamps_.end(), [&](const Stamp& seen) {
-        return seen.texture == texture && SDL_RectEquals(&seen.source, &source) &&
-               seen.width == width && seen.height == height && seen.degrees == degrees;
+        return seen.isOf(drawn) && seen.degrees == degrees;
     });
     if (stamp == stamps_.end()) {
         // A stamp pays from the second time that a picture is turned the same way.
-        stamps_.push_back({.texture = texture,
-                           .source = source,
-                           .width = width,
-                           .height = height,
-                           .degrees = degrees,
-                           .handle = {},
-                           .margin = {},
-                           .used = true});
+        Stamp& seen = stamps_.emplace_back();
+        static_cast<Scaled&>(seen) = drawn;
+        seen.degrees = degrees;
+        seen.used = true;
         turnOnce(texture, source, target, degrees);
         return;
     }
@@ -371,19 +367,15 @@ void turnInto(const Uint32* picture, int width, int height, const Turn& turn, SD
 
 Renderer::Unturned& Renderer::unturnedOf(SDL_Texture* texture, const SDL_Rect& source, int width,
                                          int height) {
-    const auto seen = std::find_if(unturned_.begin(), unturned_.end(), [&](const Unturned& copy) {
-        return copy.texture == texture && SDL_RectEquals(&copy.source, &source) &&
-               copy.width == width && copy.height == height;
-    });
+    const Scaled drawn{.texture = texture, .source = source, .width = width, .height = height};
+    const auto seen = std::find_if(unturned_.begin(), unturned_.end(),
+                                   [&](const Unturned& copy) { return copy.isOf(drawn); });
     if (seen != unturned_.end()) {
         seen->used = true;
         return *seen;
     }
     Unturned& copy = unturned_.emplace_back();
-    copy.texture = texture;
-    copy.source = source;
-    copy.width = width;
-    copy.height = height;
+    static_cast<Scaled&>(copy) = drawn;
     copy.used = true;
     const Uint32 format = turnedFormat(texture, source, width, height);
     // SDL scales the picture as it would before turning it, into a picture of its own.

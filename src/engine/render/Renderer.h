@@ -33,33 +33,38 @@ private:
         bool opaque = false;
     };
 
-    /// A turned picture, drawn once by SDL's software renderer for every sprite that shows it
-    /// the same way: turning is the dearest thing it does. Until a picture is seen turned the same
-    /// way twice, it has no handle.
-    struct Stamp {
+    /// A part of a texture at the size that it is drawn, which a turned copy is kept for while
+    /// a frame after another shows it.
+    struct Scaled {
         SDL_Texture* texture = nullptr;
         SDL_Rect source{};
         int width = 0;
         int height = 0;
+        bool used = false;
+
+        bool isOf(const Scaled& other) const {
+            return texture == other.texture && SDL_RectEquals(&source, &other.source) &&
+                   width == other.width && height == other.height;
+        }
+    };
+
+    /// A turned picture, drawn once by SDL's software renderer for every sprite that shows it
+    /// the same way: turning is the dearest thing it does. Until a picture is seen turned the same
+    /// way twice, it has no handle.
+    struct Stamp : Scaled {
         double degrees = 0;
         Handle<SDL_Texture, SDL_DestroyTexture> handle;
         /// Around the unturned picture, enough for any turn.
         SDL_Point margin{};
-        bool used = false;
     };
 
     /// A picture at the size that it is drawn, ready to be turned, and room to turn it in. SDL's
     /// software renderer would scale it again and make two surfaces for every turned sprite.
-    struct Unturned {
-        SDL_Texture* texture = nullptr;
-        SDL_Rect source{};
-        int width = 0;
-        int height = 0;
+    struct Unturned : Scaled {
         std::vector<Uint32> pixels;
         /// Streaming, and large enough for any turn.
         Handle<SDL_Texture, SDL_DestroyTexture> turned;
         int side = 0;
-        bool used = false;
     };
 
     const Texture& textureOf(const Image& image);
