@@ -172,11 +172,15 @@ private:
     std::vector<std::unique_ptr<Window>> windows;
 };
 
-double DrawOurs(Window& window) {
+/// `whole`: as if it all changed, rather than only what changed since the window's last frame.
+double DrawOurs(Window& window, bool whole) {
     return Milliseconds([&] {
-        window.Frame().clear();
+        if (whole) {
+            window.Frame().forget();
+        }
+        window.Frame().startFrame();
         window.Frame().draw(director());
-        window.Present();
+        window.Present(window.Frame().finishFrame());
     });
 }
 
@@ -211,10 +215,10 @@ std::pair<double, double> AgainstBareSdl(const HeadlessGame& game, Window& windo
             SDL_RenderCopyExF(output, texture, &source, &target, sprite.rotation, nullptr,
                               SDL_FLIP_NONE);
         }
-        window.Present();
+        SDL_RenderPresent(output);
     };
     return SideBySide(
-        61, [&] { return DrawOurs(window); }, [&] { return Milliseconds(bare); });
+        61, [&] { return DrawOurs(window, true); }, [&] { return Milliseconds(bare); });
 }
 
 /// The median of frames of a screen that goes on moving, in a window of each size.
@@ -223,8 +227,8 @@ std::array<double, 2> MovingFrames(HeadlessGame& game, Window& small, Window& fu
     std::vector<double> fullTimes;
     for (int i = 0; i < 21; ++i) {
         game.engine.frame();
-        smallTimes.push_back(DrawOurs(small));
-        fullTimes.push_back(DrawOurs(full));
+        smallTimes.push_back(DrawOurs(small, false));
+        fullTimes.push_back(DrawOurs(full, false));
     }
     return {Median(smallTimes), Median(fullTimes)};
 }

@@ -6,19 +6,22 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Picture.h"
 
 #include <SDL.h>
+
+#include <map>
 
 namespace plovix {
 namespace {
 
 using Drawing = StageTest;
 
-/// A software renderer's own surface, of the game's height.
+/// A software renderer's own surface, of the game's height unless told otherwise.
 struct Output {
-    Output(Uint32 format, int width)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, 1024, 32, format)),
+    Output(Uint32 format, int width, int height = 1024)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format)),
           renderer(SDL_CreateSoftwareRenderer(surface.get())) {}
 
     std::vector<std::uint32_t> pixels() const {
@@ -31,28 +34,61 @@ struct Output {
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
 };
 
-/// The frame that SDL's software renderer draws when it is handed every sprite on its own, in
-/// the middle of an output that may be wider than the game.
-std::vector<std::uint32_t> DrawnOneByOne(Uint32 format = SDL_PIXELFORMAT_ARGB8888,
-                                         int width = 768) {
-    const Output output(format, width);
-    SDL_Renderer* renderer = output.renderer.get();
-    const SDL_Rect letterbox{(width - 768) / 2, 0, 768, 1024};
-    SDL_RenderSetViewport(renderer, &letterbox);
+/// Textures for the pictures that a reference frame shows, kept from frame to frame.
+class ReferenceTextures {
+public:
+    struct Texture {
+        std::shared_ptr<const Image> image;
+        Handle<SDL_Texture, SDL_DestroyTexture> handle;
+        bool opaque = false;
+    };
+
+    const Texture& of(SDL_Renderer* renderer, const Sprite& sprite) {
+        Texture& texture = textures_[sprite.image];
+        if (!texture.handle) {
+            const Surface pixels = sprite.image->pixels();
+            texture.image = sprite.image->shared_from_this();
+            texture.handle.reset(SDL_CreateTextureFromSurface(renderer, pixels.get()));
+            SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
+            const auto* first = static_cast<const SDL_Color*>(pixels->pixels);
+            texture.opaque = std::all_of(first, first + pixels->w * pixels->h,
+                                         [](SDL_Color pixel) { return pixel.a == kOpaque; });
+        }
+        return texture;
+    }
+
+private:
+    std::map<const Image*, Texture> textures_;
+};
+
+/// The frame that SDL's software renderer draws when it is handed every sprite of the stage on
+/// its own: the game fitted to the middle of the output, whole pixels, and the fade on top.
+void DrawOneByOne(SDL_Renderer* renderer, ReferenceTextures& textures) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const Size game = director().windowSize();
+    const float scale =
+        std::min(static_cast<float>(width) / game.width, static_cast<float>(height) / game.height);
+    SDL_Rect viewport{0, 0, static_cast<int>(std::lround(game.width * scale)),
+                      static_cast<int>(std::lround(game.height * scale))};
+    viewport.x = (width - viewport.w) / 2;
+    viewport.y = (height - viewport.h) / 2;
+    SDL_RenderSetViewport(renderer, &viewport);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, kOpaque);
     SDL_RenderClear(renderer);
 
     DrawList list;
-    list.reset(kTablet, 1);
+    list.reset(game, scale);
     director().draw(list);
-    std::vector<Handle<SDL_Texture, SDL_DestroyTexture>> textures;
     for (const Sprite& sprite : list.sprites()) {
-        SDL_Texture* texture =
-            textures
-                .emplace_back(SDL_CreateTextureFromSurface(renderer, sprite.image->pixels().get()))
-                .get();
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        SDL_SetTextureBlendMode(texture, sprite.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        const ReferenceTextures::Texture& drawn = textures.of(renderer, sprite);
+        SDL_Texture* texture = drawn.handle.get();
+        SDL_SetTextureBlendMode(texture,
+                                sprite.additive ? SDL_BLENDMODE_ADD
+                                : drawn.opaque && sprite.opacity == kOpaque && sprite.rotation == 0
+                                    ? SDL_BLENDMODE_NONE
+                                    : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(texture, sprite.color.red, sprite.color.green, sprite.color.blue);
         SDL_SetTextureAlphaMod(texture, sprite.opacity);
         const Rect& part = sprite.part;
@@ -61,12 +97,26 @@ std::vector<std::uint32_t> DrawnOneByOne(Uint32 format = SDL_PIXELFORMAT_ARGB888
                               static_cast<int>(std::lround(part.width())),
                               static_cast<int>(std::lround(part.height()))};
         // Whole pixels, as the renderer puts them on a software output.
-        const SDL_FRect target{std::round(sprite.box.left + 0.01F),
-                               std::round(1024 - sprite.box.top + 0.01F),
-                               std::round(sprite.box.width()), std::round(sprite.box.height())};
+        const SDL_FRect target{std::round(sprite.box.left * scale + 0.01F),
+                               std::round((game.height - sprite.box.top) * scale + 0.01F),
+                               std::round(sprite.box.width() * scale),
+                               std::round(sprite.box.height() * scale)};
         SDL_RenderCopyExF(renderer, texture, &source, &target, sprite.rotation, nullptr,
                           SDL_FLIP_NONE);
     }
+    if (list.darkness > 0) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0,
+                               static_cast<Uint8>(std::lround(list.darkness * kOpaque)));
+        SDL_RenderFillRect(renderer, nullptr);
+    }
+}
+
+std::vector<std::uint32_t> DrawnOneByOne(Uint32 format = SDL_PIXELFORMAT_ARGB8888,
+                                         int width = 768) {
+    const Output output(format, width);
+    ReferenceTextures textures;
+    DrawOneByOne(output.renderer.get(), textures);
     return output.pixels();
 }
 
@@ -174,8 +224,9 @@ TEST_F(Drawing, PicturesTurnedFurtherEveryFrameLookAsSdlTurnsThem) {
         const Output output(format, width);
         engine::Renderer renderer(*output.renderer, kTablet);
         for (int frame = 0; frame < 3; ++frame) {
-            renderer.clear();
+            renderer.startFrame();
             renderer.draw(director());
+            renderer.finishFrame();
             ASSERT_TRUE(std::ranges::equal(output.pixels(), DrawnOneByOne(format, width)))
                 << SDL_GetPixelFormatName(format) << ", frame " << frame;
             // Turned on, as a wheel is, so that no turn is seen twice.
@@ -184,6 +235,111 @@ TEST_F(Drawing, PicturesTurnedFurtherEveryFrameLookAsSdlTurnsThem) {
             }
         }
     }
+}
+
+/// A window's kind of output, drawn by the renderer frame after frame and by SDL afresh.
+struct Drawings {
+    Drawings(Uint32 format, int width, int height)
+        : window(format, width, height), renderer(*window.renderer, kTablet, format),
+          whole(format, width, height), stage(assets()) {
+        stage.setView(View{"dialogs", kTablet});
+        stage.runWithScene(std::make_shared<Scene>());
+    }
+
+    /// Draws a frame in two parts, as the desktop draws the game and its dialogs.
+    std::span<const SDL_Rect> Draw() {
+        renderer.startFrame();
+        renderer.draw(director());
+        renderer.draw(stage);
+        return renderer.finishFrame();
+    }
+
+    std::int64_t Area() const { return std::int64_t{window.surface->w} * window.surface->h; }
+
+    Output window;
+    engine::Renderer renderer;
+    Output whole;
+    ReferenceTextures textures;
+    Director stage;
+};
+
+TEST_F(Drawing, KeepsItsCopiesWhileAFrameShowsThem) {
+    const std::shared_ptr<const Image> cube = assets().image("game_5_cube.png");
+    const Rect all = Rect::of(cube->size());
+    auto* sprites = node->add<Sprites>();
+    const auto show = [&](Rect part, Rect box, float degrees, std::uint8_t opacity) {
+        sprites->shown.push_back({.image = cube.get(),
+                                  .part = part,
+                                  .opacity = opacity,
+                                  .box = box,
+                                  .rotation = degrees});
+    };
+    // Scaled, cut and scaled, at its own size but of another format, and turned twice alike.
+    show(all, Rect::around({150, 850}, {cube->size().width * 0.7F, cube->size().height * 0.7F}), 0,
+         kOpaque);
+    show({0, 0, all.width() / 2, all.height()}, Rect::around({450, 850}, {60, 140}), 0, 200);
+    show(all, Rect::around({200, 400}, cube->size()), 0, kOpaque);
+    show(all, Rect::around({500, 400}, cube->size()), 25, kOpaque);
+    show(all, Rect::around({500, 150}, cube->size()), 25, 120);
+    auto* fading = node->add<Picture>("default_bg.png");
+    fading->setPosition({384, 512});
+    fading->setOpacity(1);
+
+    Drawings drawings(SDL_PIXELFORMAT_RGB888, 745, 993);
+    drawings.Draw();
+    drawings.Draw();
+    const std::size_t made = drawings.renderer.copiesMade();
+    EXPECT_GE(made, 4U);
+    for (int frame = 0; frame < 4; ++frame) {
+        // A frame that changes one thing draws from the copies of all the others.
+        fading->setOpacity(static_cast<std::uint8_t>(2 + frame));
+        EXPECT_THAT(drawings.Draw(), Not(IsEmpty()));
+        EXPECT_EQ(drawings.renderer.copiesMade(), made) << "frame " << frame;
+    }
+    DrawOneByOne(drawings.whole.renderer.get(), drawings.textures);
+    EXPECT_TRUE(std::ranges::equal(drawings.window.pixels(), drawings.whole.pixels()));
+    EXPECT_THAT(drawings.Draw(), IsEmpty());
+}
+
+using DrawingWhatChanged = GameTest;
+
+TEST_F(DrawingWhatChanged, LooksAsIfEveryFrameWereDrawnWhole) {
+    // A window that fits a 1920x1080 screen, with no alpha and smaller than the game, and one
+    // wider than the game, with bars at its sides that cut what runs off the game's edges.
+    std::vector<std::unique_ptr<Drawings>> outputs;
+    outputs.push_back(std::make_unique<Drawings>(SDL_PIXELFORMAT_RGB888, 745, 993));
+    outputs.push_back(std::make_unique<Drawings>(SDL_PIXELFORMAT_ARGB8888, 968, 1024));
+    std::map<std::string, double> changedShare;
+    const auto watch = [&](const std::string& screen, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            game.Frames(1);
+            for (const std::unique_ptr<Drawings>& output : outputs) {
+                for (const SDL_Rect& changed : output->Draw()) {
+                    changedShare[screen] += 100.0 * changed.w * changed.h /
+                                            static_cast<double>(output->Area()) / frames /
+                                            static_cast<double>(outputs.size());
+                }
+                DrawOneByOne(output->whole.renderer.get(), output->textures);
+                ASSERT_TRUE(std::ranges::equal(output->window.pixels(), output->whole.pixels()))
+                    << screen << ", frame " << frame << ", " << output->window.surface->w
+                    << " wide";
+                ASSERT_THAT(output->Draw(), IsEmpty()) << "nothing moved";
+            }
+        }
+    };
+    watch("splash, fading into the menu", 160);
+    watch("menu", 60);
+    GoToLevelSelect(player);
+    watch("level select", 40);
+    GoToRound(14, 3);
+    watch("level 14's hint", 10);
+    player.DismissHint();
+    watch("level 14's spinning faces", 40);
+    OpenRound(19);
+    watch("level 19's gears", 40);
+    // Little of a screen that only twinkles and bobs is drawn again.
+    EXPECT_LT(changedShare["menu"], 40);
+    EXPECT_LT(changedShare["level select"], 40);
 }
 
 } // namespace

@@ -34,8 +34,9 @@ Canvas::Canvas(Size size) : target_(std::make_unique<Target>(size)) {}
 Canvas::~Canvas() = default;
 
 void Canvas::draw(const Director& director) {
-    target_->renderer.clear();
+    target_->renderer.startFrame();
     target_->renderer.draw(director);
+    target_->renderer.finishFrame();
     SDL_RenderFlush(target_->output.get());
 }
 

@@ -2,9 +2,13 @@
 
 #include "engine/Handle.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameChanges.h"
+#include "engine/render/KeptCopies.h"
 
 #include <SDL.h>
 
+#include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -12,18 +16,28 @@ namespace engine {
 
 class Director;
 
-/// Draws frames through an SDL renderer: the game's window, scaled to fit and letterboxed.
+/// Draws frames through an SDL renderer: the game's window, scaled to fit and letterboxed. A frame
+/// that shows what the last one showed is not drawn at all, and where the output keeps its
+/// pixels, as a software renderer's does, only what changed is drawn again.
 class Renderer {
 public:
-    /// `output` must outlive this.
-    Renderer(SDL_Renderer& output, Size window);
+    /// `output` must outlive this. Where its pixel format is known, opaque pictures are kept in it.
+    Renderer(SDL_Renderer& output, Size window, Uint32 outputFormat = SDL_PIXELFORMAT_UNKNOWN);
 
-    /// Starts a frame, black and fitted to the output's present size.
-    void clear();
-    /// Draws a director's scene over what the frame already has.
+    /// Starts a frame, fitted to the output's present size.
+    void startFrame();
+    /// Puts a director's scene over what the frame already has.
     void draw(const Director& director);
+    /// Draws the frame, and says which parts of the output it changed: none at all if it looks
+    /// like the last one.
+    std::span<const SDL_Rect> finishFrame();
+    /// Draws the next frame whole, as when the output has lost what it showed.
+    void forget() { whole_ = true; }
+
     /// The point of the game's window that lies at this pixel of the output.
     Point toWindow(Point pixel) const;
+    /// How many copies the software renderer has made of pictures, to scale or turn them.
+    std::size_t copiesMade() const { return copies_ ? copies_->made() : 0; }
 
 private:
     struct Texture {
@@ -31,62 +45,29 @@ private:
         std::weak_ptr<const Image> image;
         Handle<SDL_Texture, SDL_DestroyTexture> handle;
         bool opaque = false;
-    };
-
-    /// A part of a texture at the size that it is drawn, which a turned copy is kept for while
-    /// a frame after another shows it.
-    struct Scaled {
-        SDL_Texture* texture = nullptr;
-        SDL_Rect source{};
-        int width = 0;
-        int height = 0;
-        bool used = false;
-
-        bool isOf(const Scaled& other) const {
-            return texture == other.texture && SDL_RectEquals(&source, &other.source) &&
-                   width == other.width && height == other.height;
-        }
-    };
-
-    /// A turned picture, drawn once by SDL's software renderer for every sprite that shows it
-    /// the same way: turning is the dearest thing it does. Until a picture is seen turned the same
-    /// way twice, it has no handle.
-    struct Stamp : Scaled {
-        double degrees = 0;
-        Handle<SDL_Texture, SDL_DestroyTexture> handle;
-        /// Around the unturned picture, enough for any turn.
-        SDL_Point margin{};
-    };
-
-    /// A picture at the size that it is drawn, ready to be turned, and room to turn it in. SDL's
-    /// software renderer would scale it again and make two surfaces for every turned sprite.
-    struct Unturned : Scaled {
-        std::vector<Uint32> pixels;
-        /// Streaming, and large enough for any turn.
-        Handle<SDL_Texture, SDL_DestroyTexture> turned;
-        int side = 0;
+        std::uint64_t serial = 0;
     };
 
     const Texture& textureOf(const Image& image);
-    void draw(const Sprite& sprite);
-    static Uint32 turnedFormat(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
-    void drawTurned(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
-                    double degrees);
-    void makeStamp(Stamp& stamp);
-    void turnOnce(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
-                  double degrees);
-    Unturned& unturnedOf(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
+    Drawn planned(const Sprite& sprite);
+    SDL_Rect reachOf(const SDL_FRect& target, double degrees) const;
+    void put(const Drawn& drawn);
 
     SDL_Renderer* output_;
     Size window_;
-    /// SDL's software renderer cuts fractions of pixels off, which would open seams.
-    bool wholePixelsOnly_ = false;
+    /// SDL's software renderer, which cuts fractions of pixels off, where they would open seams.
+    /// It keeps what it drew, and copies of what it would otherwise scale and turn again.
+    std::optional<KeptCopies> copies_;
+    SDL_Point outputSize_{};
     SDL_Rect viewport_{};
     float scale_ = 1;
+    bool whole_ = true;
     DrawList list_;
     std::unordered_map<const Image*, Texture> textures_;
-    std::vector<Stamp> stamps_;
-    std::vector<Unturned> unturned_;
+    std::uint64_t textureCount_ = 0;
+    std::vector<Drawn> frame_;
+    std::vector<Drawn> shown_;
+    std::vector<SDL_Rect> changed_;
 };
 
 } // namespace engine

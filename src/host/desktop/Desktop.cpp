@@ -163,10 +163,11 @@ void Desktop::Step() {
 
 void Desktop::Draw() {
     window.SetTitle(director().isTiltInUse() ? kSteeringTitle : kTitle);
-    window.Frame().clear();
-    window.Frame().draw(director());
-    window.Frame().draw(dialogs.stage);
-    window.Present();
+    Renderer& frame = window.Frame();
+    frame.startFrame();
+    frame.draw(director());
+    frame.draw(dialogs.stage);
+    window.Present(frame.finishFrame());
 }
 
 } // namespace plovix

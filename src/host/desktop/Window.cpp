@@ -64,6 +64,18 @@ SDL_Renderer* OpenRenderer(SDL_Window* window, const DrawingChoice& drawing) {
     return renderer;
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+/// The format of the window's own surface, which SDL's software renderer draws on.
+Uint32 SurfaceFormat(SDL_Window* window, bool drawsOnSurface) {
+    const SDL_Surface* surface = drawsOnSurface ? SDL_GetWindowSurface(window) : nullptr;
+    return surface != nullptr ? surface->format->format
+                              : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
+}
+
 } // namespace
 
 Window::Video::Video() {
@@ -81,10 +93,23 @@ Window::Video::Video() {
 Window::Window(const std::string& title, engine::Size gameSize,
                const engine::ContextAttributes& bits, const DrawingChoice& drawing)
     : window(Opened(OpenWindow(title, gameSize, bits))),
-      output(Opened(OpenRenderer(window.get(), drawing))), renderer(*output, gameSize),
+      output(Opened(OpenRenderer(window.get(), drawing))), drawsOnSurface(IsSoftware(output.get())),
+      renderer(*output, gameSize, SurfaceFormat(window.get(), drawsOnSurface)),
       accelerometer(OpenAccelerometer()) {
     // Held keys steer, and must not call up an input method.
     SDL_StopTextInput();
+}
+
+void Window::Present(std::span<const SDL_Rect> changed) {
+    if (changed.empty()) {
+        return;
+    }
+    if (!drawsOnSurface) {
+        SDL_RenderPresent(output.get());
+        return;
+    }
+    SDL_RenderFlush(output.get());
+    SDL_UpdateWindowSurfaceRects(window.get(), changed.data(), static_cast<int>(changed.size()));
 }
 
 void Window::SetTitle(const std::string& title) {

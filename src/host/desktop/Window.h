@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "host/common/Drawing.h"
 
+#include <span>
 #include <string>
 
 // Xlib's display, whose header is best kept out of sight.
@@ -48,7 +49,8 @@ public:
 
     SDL_Renderer& Output() { return *output; }
     engine::Renderer& Frame() { return renderer; }
-    void Present() { SDL_RenderPresent(output.get()); }
+    /// Shows these parts of the frame, and keeps the rest as it was.
+    void Present(std::span<const SDL_Rect> changed);
 
 private:
     struct Video {
@@ -60,6 +62,8 @@ private:
 
     engine::Handle<SDL_Window, SDL_DestroyWindow> window;
     engine::Handle<SDL_Renderer, SDL_DestroyRenderer> output;
+    /// SDL's software renderer draws on the window's own surface, which can be shown in parts.
+    bool drawsOnSurface = false;
     engine::Renderer renderer;
     engine::Handle<SDL_Sensor, SDL_SensorClose> accelerometer;
 };

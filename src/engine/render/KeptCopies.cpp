@@ -1,0 +1,462 @@
+#include "engine/render/KeptCopies.h"
+
+#include "engine/Error.h"
+#include "engine/Geometry.h"
+
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+namespace {
+
+/// How a texture is tinted and blended.
+struct TextureLook {
+    Uint8 red = kOpaque;
+    Uint8 green = kOpaque;
+    Uint8 blue = kOpaque;
+    Uint8 alpha = kOpaque;
+    SDL_BlendMode blending = SDL_BLENDMODE_NONE;
+
+    static TextureLook of(SDL_Texture* texture) {
+        TextureLook look;
+        SDL_GetTextureColorMod(texture, &look.red, &look.green, &look.blue);
+        SDL_GetTextureAlphaMod(texture, &look.alpha);
+        SDL_GetTextureBlendMode(texture, &look.blending);
+        return look;
+    }
+
+    void applyTo(SDL_Texture* texture) const {
+        SDL_SetTextureColorMod(texture, red, green, blue);
+        SDL_SetTextureAlphaMod(texture, alpha);
+        SDL_SetTextureBlendMode(texture, blending);
+    }
+};
+
+/// While it lasts, a texture is copied as it is: untinted, opaque and unblended. What it was
+/// drawn with comes back after.
+class PlainCopying {
+public:
+    explicit PlainCopying(SDL_Texture* texture)
+        : texture_(texture), look_(TextureLook::of(texture)) {
+        TextureLook{}.applyTo(texture);
+    }
+    PlainCopying(const PlainCopying&) = delete;
+    PlainCopying& operator=(const PlainCopying&) = delete;
+    ~PlainCopying() { look_.applyTo(texture_); }
+
+private:
+    SDL_Texture* texture_;
+    TextureLook look_;
+};
+
+void fail(const char* what) {
+    throw Error(std::string(what) + ": " + SDL_GetError());
+}
+
+std::size_t combined(std::size_t seed, std::size_t value) {
+    return seed ^ (value + 0x9E3779B97F4A7C15U + (seed << 6U) + (seed >> 2U));
+}
+
+/// The format that SDL turns a picture in, which decides how it is blended: a picture as it is
+/// where it can, and otherwise its scaled copy.
+Uint32 turnedFormat(SDL_Texture* texture, const SDL_Rect& source, int width, int height) {
+    Uint32 format = 0;
+    SDL_Rect whole{};
+    SDL_QueryTexture(texture, &format, nullptr, &whole.w, &whole.h);
+    const bool asItIs = SDL_RectEquals(&source, &whole) && width == whole.w && height == whole.h &&
+                        SDL_BITSPERPIXEL(format) == 32 &&
+                        SDL_PIXELLAYOUT(format) == SDL_PACKEDLAYOUT_8888 &&
+                        SDL_ISPIXELFORMAT_ALPHA(format);
+    return asItIs ? format : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+}
+
+/// Room around a picture for any turn: the turned picture fits in a square as wide as its
+/// diagonal, and SDL may round a pixel either way.
+SDL_Point marginOf(int width, int height) {
+    const int side = static_cast<int>(std::ceil(std::hypot(width, height))) + 2;
+    return {(side - width + 1) / 2, (side - height + 1) / 2};
+}
+
+SDL_FRect floating(const SDL_Rect& rect) {
+    return {static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.w),
+            static_cast<float>(rect.h)};
+}
+
+/// Where a turned picture lands around its unturned top left corner, and the steps back into the
+/// picture for each step across the window, in 1/65536 of a pixel. These are the rules of SDL's
+/// software renderer, kept to the bit, so that a picture turned here is the one that SDL would
+/// draw.
+struct Turn {
+    SDL_Rect box{};
+    int sine = 0;
+    int cosine = 0;
+};
+
+Turn turnOf(int width, int height, double degrees, SDL_FPoint center) {
+    const double radians = degrees * (M_PI / 180.0);
+    const double sine = std::sin(radians);
+    const double cosine = std::cos(radians);
+    // The corners' pixel centres, turned.
+    double left = HUGE_VAL;
+    double right = -HUGE_VAL;
+    double top = HUGE_VAL;
+    double bottom = -HUGE_VAL;
+    const std::pair<double, double> corners[] = {
+        {0.5, 0.5}, {width - 0.5, 0.5}, {0.5, height - 0.5}, {width - 0.5, height - 0.5}};
+    for (const auto& [x, y] : corners) {
+        const double across = x - center.x;
+        const double down = y - center.y;
+        const double turnedX = cosine * across - sine * down + center.x;
+        const double turnedY = sine * across + cosine * down + center.y;
+        left = std::min(left, turnedX);
+        right = std::max(right, turnedX);
+        top = std::min(top, turnedY);
+        bottom = std::max(bottom, turnedY);
+    }
+    Turn turn;
+    turn.box.x = static_cast<int>(std::floor(left));
+    turn.box.y = static_cast<int>(std::floor(top));
+    turn.box.w = static_cast<int>(std::ceil(right)) - turn.box.x;
+    turn.box.h = static_cast<int>(std::ceil(bottom)) - turn.box.y;
+    turn.sine = static_cast<int>(-sine * 65536.0);
+    turn.cosine = static_cast<int>(cosine * 65536.0);
+    return turn;
+}
+
+#if defined(__SSE2__)
+
+/// The four channels of two pixels, a step of `fraction` / 65536 of the way from `from` to `to`,
+/// rounded down.
+__m128i between(__m128i from, __m128i to, int fraction) {
+    const __m128i step = _mm_sub_epi16(to, from);
+    const __m128i times = _mm_set1_epi16(static_cast<short>(fraction));
+    // The multiplication reads a fraction of a half or more as negative: add back what it lost.
+    const __m128i lost = _mm_and_si128(step, _mm_srai_epi16(times, 15));
+    return _mm_add_epi16(from, _mm_add_epi16(_mm_mulhi_epi16(step, times), lost));
+}
+
+/// A pixel blended between four neighbours by the fractions `across` and `down` of 65536, each
+/// step rounded down.
+Uint32 mixed(const Uint32* topLeft, int width, int across, int down) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i upper =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(topLeft)), zero);
+    const __m128i lower =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(topLeft + width)), zero);
+    // Left and right columns, top and bottom rows side by side.
+    const __m128i rows =
+        between(_mm_unpacklo_epi64(upper, lower), _mm_unpackhi_epi64(upper, lower), across);
+    const __m128i pixel = between(rows, _mm_srli_si128(rows, 8), down);
+    return static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(pixel, pixel)));
+}
+
+#else
+
+/// The four channels of a pixel, side by side, so that they are blended at once.
+using Channels = int __attribute__((vector_size(16)));
+using ChannelBytes = std::uint8_t __attribute__((vector_size(4)));
+
+Channels channelsOf(Uint32 pixel) {
+    ChannelBytes bytes;
+    std::memcpy(&bytes, &pixel, sizeof pixel);
+    return __builtin_convertvector(bytes, Channels);
+}
+
+/// A pixel blended between four neighbours by the fractions `across` and `down` of 65536, each
+/// step rounded down.
+Uint32 mixed(const Uint32* topLeft, int width, int across, int down) {
+    const Channels upper = channelsOf(topLeft[0]);
+    const Channels lower = channelsOf(topLeft[width]);
+    const Channels top = (((channelsOf(topLeft[1]) - upper) * across) >> 16) + upper;
+    const Channels bottom = (((channelsOf(topLeft[width + 1]) - lower) * across) >> 16) + lower;
+    const auto bytes = __builtin_convertvector((((bottom - top) * down) >> 16) + top, ChannelBytes);
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, &bytes, sizeof pixel);
+    return pixel;
+}
+
+#endif
+
+/// Fills `turn.box` of `into`, `pitch` pixels a row, with the picture turned smoothly about
+/// `center`. Pixels that the picture does not cover are left clear.
+void turnInto(const Uint32* picture, int width, int height, const Turn& turn, SDL_FPoint center,
+              Uint32* into, int pitch) {
+    constexpr int kHalf = 1 << 15;
+    const int centerX = static_cast<int>(center.x * 65536.0);
+    const int centerY = static_cast<int>(center.y * 65536.0);
+    // A pixel needs its neighbours to the right and below.
+    const auto lastX = static_cast<unsigned>(width - 1);
+    const auto lastY = static_cast<unsigned>(height - 1);
+    for (int row = 0; row < turn.box.h; ++row) {
+        const double across = turn.box.x + 0.5 - center.x;
+        const double down = turn.box.y + row + 0.5 - center.y;
+        int x = static_cast<int>((turn.cosine * across - turn.sine * down) + centerX - kHalf);
+        int y = static_cast<int>((turn.sine * across + turn.cosine * down) + centerY - kHalf);
+        Uint32* out = into + static_cast<std::ptrdiff_t>(row) * pitch;
+        for (int column = 0; column < turn.box.w; ++column, x += turn.cosine, y += turn.sine) {
+            const int pictureX = x >> 16;
+            const int pictureY = y >> 16;
+            if (static_cast<unsigned>(pictureX) >= lastX ||
+                static_cast<unsigned>(pictureY) >= lastY) {
+                out[column] = 0;
+                continue;
+            }
+            out[column] = mixed(picture + static_cast<std::ptrdiff_t>(pictureY) * width + pictureX,
+                                width, x & 0xFFFF, y & 0xFFFF);
+        }
+    }
+}
+
+} // namespace
+
+std::size_t KeptCopies::Hash::operator()(const Key& key) const {
+    std::size_t seed = std::hash<const void*>()(key.texture);
+    for (const int value :
+         {key.source.x, key.source.y, key.source.w, key.source.h, key.width, key.height}) {
+        seed = combined(seed, static_cast<std::size_t>(value));
+    }
+    return seed;
+}
+
+std::size_t KeptCopies::Hash::operator()(const TurnedKey& key) const {
+    return combined((*this)(static_cast<const Key&>(key)), std::hash<double>()(key.degrees));
+}
+
+void KeptCopies::age(const std::function<bool(SDL_Texture*)>& exists) {
+    const auto ageAll = [&](auto& copies) {
+        for (auto copy = copies.begin(); copy != copies.end();) {
+            const bool used = std::exchange(copy->second.used, false);
+            copy = used && exists(copy->first.texture) ? std::next(copy) : copies.erase(copy);
+        }
+    };
+    ageAll(scaled_);
+    ageAll(converted_);
+    ageAll(stamps_);
+    ageAll(unturned_);
+}
+
+void KeptCopies::keep(SDL_Texture* texture, const SDL_Rect& source, SDL_Rect target, double degrees,
+                      bool plain) {
+    const Key key{.texture = texture, .source = source, .width = target.w, .height = target.h};
+    const auto mark = [](auto& copies, const auto& key) {
+        if (const auto copy = copies.find(key); copy != copies.end()) {
+            copy->second.used = true;
+        }
+    };
+    if (degrees == 0) {
+        mark(plain && converts(texture) ? converted_ : scaled_, key);
+        return;
+    }
+    mark(unturned_, key);
+    TurnedKey turned;
+    static_cast<Key&>(turned) = key;
+    turned.degrees = degrees;
+    mark(stamps_, turned);
+}
+
+bool KeptCopies::holds(SDL_Texture* texture, const SDL_Rect& source) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    return source.x >= 0 && source.y >= 0 && source.x + source.w <= width &&
+           source.y + source.h <= height;
+}
+
+bool KeptCopies::scalesWhole(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
+                             SDL_Point outputSize, const SDL_Rect& clip) {
+    // SDL scales a picture that runs off the output into a surface of its own, and cuts one that
+    // only runs off the viewport as it scales it.
+    const bool offOutput = target.x < 0 || target.y < 0 || target.x + target.w > outputSize.x ||
+                           target.y + target.h > outputSize.y;
+    SDL_Rect inside{};
+    const bool inClip = SDL_IntersectRect(&target, &clip, &inside) == SDL_TRUE &&
+                        SDL_RectEquals(&inside, &target) == SDL_TRUE;
+    return holds(texture, source) && (offOutput || inClip);
+}
+
+bool KeptCopies::converts(SDL_Texture* texture) const {
+    Uint32 format = 0;
+    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+    return outputFormat_ != SDL_PIXELFORMAT_UNKNOWN && format != outputFormat_;
+}
+
+Handle<SDL_Texture, SDL_DestroyTexture> KeptCopies::scaledCopy(const Key& key, Uint32 format) {
+    Handle<SDL_Texture, SDL_DestroyTexture> copy(
+        SDL_CreateTexture(output_, format, SDL_TEXTUREACCESS_TARGET, key.width, key.height));
+    if (!copy) {
+        fail("cannot scale a picture");
+    }
+    ++made_;
+    const PlainCopying plain(key.texture);
+    SDL_SetRenderTarget(output_, copy.get());
+    SDL_SetRenderDrawColor(output_, 0, 0, 0, 0);
+    SDL_RenderClear(output_);
+    SDL_RenderCopy(output_, key.texture, &key.source, nullptr);
+    // SDL gives the window back its viewport and clip.
+    SDL_SetRenderTarget(output_, nullptr);
+    return copy;
+}
+
+Handle<SDL_Texture, SDL_DestroyTexture> KeptCopies::convertedCopy(SDL_Texture* texture,
+                                                                  const SDL_Rect* source) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    if (source != nullptr) {
+        width = source->w;
+        height = source->h;
+    }
+    Handle<SDL_Texture, SDL_DestroyTexture> copy(
+        SDL_CreateTexture(output_, outputFormat_, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!copy) {
+        fail("cannot convert a picture");
+    }
+    ++made_;
+    // Converted pixel by pixel, just as SDL converts it whenever it is drawn.
+    const PlainCopying plain(texture);
+    SDL_SetRenderTarget(output_, copy.get());
+    SDL_RenderCopy(output_, texture, source, nullptr);
+    SDL_SetRenderTarget(output_, nullptr);
+    return copy;
+}
+
+void KeptCopies::drawScaled(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
+                            bool plain) {
+    const Key key{.texture = texture, .source = source, .width = target.w, .height = target.h};
+    const bool converted = plain && converts(texture);
+    auto [copy, isNew] = (converted ? converted_ : scaled_).try_emplace(key);
+    copy->second.used = true;
+    if (isNew) {
+        Uint32 format = 0;
+        SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+        const bool scaled = source.w != target.w || source.h != target.h;
+        if (!converted) {
+            copy->second.handle = scaledCopy(key, format);
+        } else if (scaled) {
+            copy->second.handle = convertedCopy(scaledCopy(key, format).get(), nullptr);
+        } else {
+            copy->second.handle = convertedCopy(texture, &source);
+        }
+    }
+    TextureLook::of(texture).applyTo(copy->second.handle.get());
+    SDL_RenderCopy(output_, copy->second.handle.get(), nullptr, &target);
+}
+
+void KeptCopies::drawTurned(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
+                            double degrees) {
+    TurnedKey key;
+    key.texture = texture;
+    key.source = source;
+    key.width = target.w;
+    key.height = target.h;
+    key.degrees = degrees;
+    auto [stamp, isNew] = stamps_.try_emplace(key);
+    stamp->second.used = true;
+    if (isNew) {
+        // A stamp pays from the second time that a picture is turned the same way.
+        turnOnce(key, target, degrees);
+        return;
+    }
+    if (!stamp->second.handle) {
+        makeStamp(key, stamp->second);
+    }
+    TextureLook::of(texture).applyTo(stamp->second.handle.get());
+    const SDL_Point margin = stamp->second.margin;
+    const SDL_Rect place{target.x - margin.x, target.y - margin.y, target.w + 2 * margin.x,
+                         target.h + 2 * margin.y};
+    SDL_RenderCopy(output_, stamp->second.handle.get(), nullptr, &place);
+}
+
+void KeptCopies::makeStamp(const TurnedKey& key, Stamp& stamp) {
+    stamp.margin = marginOf(key.width, key.height);
+    stamp.handle.reset(SDL_CreateTexture(
+        output_, turnedFormat(key.texture, key.source, key.width, key.height),
+        SDL_TEXTUREACCESS_TARGET, key.width + 2 * stamp.margin.x, key.height + 2 * stamp.margin.y));
+    if (!stamp.handle) {
+        fail("cannot turn a picture");
+    }
+    ++made_;
+    // Copied as it is, the turned picture is what SDL would blend onto the window, so that
+    // blending the stamp gives the very same pixels. Tint and opacity come at that step.
+    const PlainCopying plain(key.texture);
+    SDL_SetRenderTarget(output_, stamp.handle.get());
+    SDL_SetRenderDrawColor(output_, 0, 0, 0, 0);
+    SDL_RenderClear(output_);
+    const SDL_FRect unturned{static_cast<float>(stamp.margin.x), static_cast<float>(stamp.margin.y),
+                             static_cast<float>(key.width), static_cast<float>(key.height)};
+    SDL_RenderCopyExF(output_, key.texture, &key.source, &unturned, key.degrees, nullptr,
+                      SDL_FLIP_NONE);
+    SDL_SetRenderTarget(output_, nullptr);
+}
+
+KeptCopies::Unturned& KeptCopies::unturnedOf(const Key& key) {
+    auto [found, isNew] = unturned_.try_emplace(key);
+    Unturned& copy = found->second;
+    copy.used = true;
+    if (!isNew) {
+        return copy;
+    }
+    const Uint32 format = turnedFormat(key.texture, key.source, key.width, key.height);
+    // SDL scales the picture as it would before turning it, into a picture of its own.
+    const Handle<SDL_Texture, SDL_DestroyTexture> scaled = scaledCopy(key, format);
+    const SDL_Point margin = marginOf(key.width, key.height);
+    copy.side = std::max(key.width + 2 * margin.x, key.height + 2 * margin.y);
+    copy.turned.reset(
+        SDL_CreateTexture(output_, format, SDL_TEXTUREACCESS_STREAMING, copy.side, copy.side));
+    if (!copy.turned) {
+        unturned_.erase(found);
+        fail("cannot turn a picture");
+    }
+    copy.pixels.resize(static_cast<std::size_t>(key.width) * key.height);
+    SDL_SetRenderTarget(output_, scaled.get());
+    const bool read = SDL_RenderReadPixels(output_, nullptr, format, copy.pixels.data(),
+                                           key.width * static_cast<int>(sizeof(Uint32))) == 0;
+    SDL_SetRenderTarget(output_, nullptr);
+    if (!read) {
+        unturned_.erase(found);
+        fail("cannot turn a picture");
+    }
+    return copy;
+}
+
+void KeptCopies::turnOnce(const Key& key, const SDL_Rect& target, double degrees) {
+    SDL_Texture* texture = key.texture;
+    SDL_BlendMode blending = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(texture, &blending);
+    const int width = target.w;
+    const int height = target.h;
+    const SDL_FPoint center{static_cast<float>(width) / 2.0F, static_cast<float>(height) / 2.0F};
+    const Turn turn = turnOf(width, height, degrees, center);
+    const SDL_FRect exact = floating(target);
+    // SDL turns quarter turns by another rule, and tints before turning where it does not blend.
+    const bool quarter = static_cast<int>(degrees / 90) == degrees / 90;
+    if (quarter || (blending != SDL_BLENDMODE_BLEND && blending != SDL_BLENDMODE_ADD) ||
+        width <= 0 || height <= 0) {
+        SDL_RenderCopyExF(output_, texture, &key.source, &exact, degrees, nullptr, SDL_FLIP_NONE);
+        return;
+    }
+    Unturned& unturned = unturnedOf(key);
+    if (turn.box.w > unturned.side || turn.box.h > unturned.side) {
+        SDL_RenderCopyExF(output_, texture, &key.source, &exact, degrees, nullptr, SDL_FLIP_NONE);
+        return;
+    }
+    const SDL_Rect room{0, 0, turn.box.w, turn.box.h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(unturned.turned.get(), &room, &pixels, &pitch) != 0) {
+        fail("cannot turn a picture");
+    }
+    turnInto(unturned.pixels.data(), width, height, turn, center, static_cast<Uint32*>(pixels),
+             pitch / static_cast<int>(sizeof(Uint32)));
+    SDL_UnlockTexture(unturned.turned.get());
+    TextureLook::of(texture).applyTo(unturned.turned.get());
+    const SDL_Rect place{target.x + turn.box.x, target.y + turn.box.y, turn.box.w, turn.box.h};
+    SDL_RenderCopy(output_, unturned.turned.get(), &room, &place);
+}
+
+} // namespace engine

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/Handle.h"
+
+#include <SDL.h>
+
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+/// What SDL's software renderer would otherwise redo for every sprite of every frame: a picture
+/// scaled to the size that it is drawn, and turned. Each copy is made as SDL would make it, so
+/// that drawing from it gives the very same pixels.
+class KeptCopies {
+public:
+    /// `output` must outlive this. Plain copies are kept in `outputFormat`, unless it is unknown,
+    /// so that they are drawn without being converted.
+    KeptCopies(SDL_Renderer& output, Uint32 outputFormat)
+        : output_(&output), outputFormat_(outputFormat) {}
+
+    /// Once a frame: drops the copies that the last frame did not show, and those of textures
+    /// that are gone.
+    void age(const std::function<bool(SDL_Texture*)>& exists);
+    /// Keeps what a frame shows this way, whether or not it is drawn again.
+    void keep(SDL_Texture* texture, const SDL_Rect& source, SDL_Rect target, double degrees,
+              bool plain);
+
+    /// Whether a texture has every pixel of `source`.
+    static bool holds(SDL_Texture* texture, const SDL_Rect& source);
+    /// Whether SDL scales a picture drawn here on its own first, as a copy would, rather than
+    /// only the part of it that `clip` lets through.
+    static bool scalesWhole(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
+                            SDL_Point outputSize, const SDL_Rect& clip);
+    /// Whether a texture's plain copies are of another format.
+    bool converts(SDL_Texture* texture) const;
+    /// Draws a part of a texture at the size of `target`, in the viewport. A `plain` one is
+    /// copied as it is, untinted and unblended.
+    void drawScaled(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
+                    bool plain);
+    /// Draws a part of a texture turned about the middle of `target`, in the viewport.
+    void drawTurned(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
+                    double degrees);
+
+    /// How many copies have been made since the start, which a frame like the last makes none of.
+    std::size_t made() const { return made_; }
+
+private:
+    /// A part of a texture at the size that it is drawn.
+    struct Key {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect source{};
+        int width = 0;
+        int height = 0;
+
+        bool operator==(const Key& other) const {
+            return texture == other.texture && SDL_RectEquals(&source, &other.source) &&
+                   width == other.width && height == other.height;
+        }
+    };
+    struct TurnedKey : Key {
+        double degrees = 0;
+
+        bool operator==(const TurnedKey& other) const {
+            return Key::operator==(other) && degrees == other.degrees;
+        }
+    };
+    struct Hash {
+        std::size_t operator()(const Key& key) const;
+        std::size_t operator()(const TurnedKey& key) const;
+    };
+
+    struct Scaled {
+        Handle<SDL_Texture, SDL_DestroyTexture> handle;
+        bool used = true;
+    };
+
+    /// A turned picture, drawn once by SDL for every sprite that shows it the same way: turning
+    /// is the dearest thing that it does. Until a picture is seen turned the same way twice, it
+    /// has no handle.
+    struct Stamp {
+        Handle<SDL_Texture, SDL_DestroyTexture> handle;
+        /// Around the unturned picture, enough for any turn.
+        SDL_Point margin{};
+        bool used = true;
+    };
+
+    /// A picture at the size that it is drawn, ready to be turned, and room to turn it in. SDL
+    /// would scale it again and make two surfaces for every turned sprite.
+    struct Unturned {
+        std::vector<Uint32> pixels;
+        /// Streaming, and large enough for any turn.
+        Handle<SDL_Texture, SDL_DestroyTexture> turned;
+        int side = 0;
+        bool used = true;
+    };
+
+    void makeStamp(const TurnedKey& key, Stamp& stamp);
+    void turnOnce(const Key& key, const SDL_Rect& target, double degrees);
+    Unturned& unturnedOf(const Key& key);
+    /// A texture of `format` that `key`'s part of its texture is scaled into, as SDL scales it.
+    Handle<SDL_Texture, SDL_DestroyTexture> scaledCopy(const Key& key, Uint32 format);
+    /// A texture of the output's format that a part of `texture` is copied into as it is.
+    Handle<SDL_Texture, SDL_DestroyTexture> convertedCopy(SDL_Texture* texture,
+                                                          const SDL_Rect* source);
+
+    SDL_Renderer* output_;
+    Uint32 outputFormat_;
+    std::unordered_map<Key, Scaled, Hash> scaled_;
+    /// Opaque pictures in the output's format.
+    std::unordered_map<Key, Scaled, Hash> converted_;
+    std::unordered_map<TurnedKey, Stamp, Hash> stamps_;
+    std::unordered_map<Key, Unturned, Hash> unturned_;
+    std::size_t made_ = 0;
+};
+
+} // namespace engine
