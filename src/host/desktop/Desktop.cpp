@@ -132,14 +132,31 @@ void Desktop::Handle(const SDL_Event& event) {
         }
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-            game.enterBackground();
-        } else if (!director().isRunning() && !window.IsMinimized()) {
-            game.enterForeground();
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            // What the window showed may be lost, and only the changes would be shown again.
+            window.Frame().forget();
+        }
+        FollowSight();
+        break;
+    case SDL_SYSWMEVENT:
+        if (AffectsSight(*event.syswm.msg)) {
+            FollowSight();
         }
         break;
     default:
         break;
+    }
+}
+
+void Desktop::FollowSight() {
+    // Nobody sees a window out of sight: it is the phone's background, where nothing is drawn.
+    if (director().isRunning() && window.IsOutOfSight()) {
+        logDebug("the window is out of sight: the game waits");
+        game.enterBackground();
+    } else if (!director().isRunning() && !window.IsOutOfSight()) {
+        logDebug("the window is back in sight");
+        game.enterForeground();
+        window.Frame().forget();
     }
 }
 

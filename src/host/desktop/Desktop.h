@@ -30,6 +30,8 @@ private:
     void callStatic(const engine::JavaMethod& method,
                     const engine::JavaArgument& argument) override;
     void Handle(const SDL_Event& event);
+    /// Waits in the background while the window is out of sight.
+    void FollowSight();
     void Touch(engine::TouchPhase phase, int mouseX, int mouseY);
     void Step();
     void Draw();

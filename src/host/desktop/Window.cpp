@@ -98,6 +98,8 @@ Window::Window(const std::string& title, engine::Size gameSize,
       accelerometer(OpenAccelerometer()) {
     // Held keys steer, and must not call up an input method.
     SDL_StopTextInput();
+    // To learn when a window manager takes the window off the screen.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 void Window::Present(std::span<const SDL_Rect> changed) {

@@ -32,6 +32,12 @@ private:
 /// Reads the environment, /dev and, only where there is a card, the X server.
 DrawingOffer LookAtDrawing(_XDisplay* server);
 
+/// Whether the X server shows a window, where it is on one. A window manager that takes a window
+/// off the screen may hand it back to the root window, and then SDL does not say that it is gone.
+bool IsMappedOnX(SDL_Window* window);
+/// Whether an event of the window system may have put the window out of sight or back.
+bool AffectsSight(const SDL_SysWMmsg& message);
+
 /// A resizable window that fits the screen, and its renderer.
 class Window {
 public:
@@ -39,8 +45,11 @@ public:
            const DrawingChoice& drawing);
 
     void SetTitle(const std::string& title);
-    bool IsMinimized() const {
-        return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+    /// Minimised, hidden, or taken off the screen.
+    bool IsOutOfSight() const {
+        return (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) !=
+                   0 ||
+               !IsMappedOnX(window.get());
     }
     /// The point of the game that lies under the mouse.
     engine::Point ToGame(int mouseX, int mouseY) const;
