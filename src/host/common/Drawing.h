@@ -12,13 +12,22 @@ struct DrawingOffer {
     std::optional<std::string> renderDriver;
     std::optional<std::string> alwaysSoftware;
     std::optional<std::string> galliumDriver;
-    /// The kernel drivers of the render nodes in /dev/dri that we may open.
-    std::vector<std::string> renderNodes;
+    /// The render nodes in /dev/dri.
+    struct RenderNode {
+        /// Empty where /sys does not say.
+        std::string kernelDriver;
+        /// Whether we may open it ourselves.
+        bool ours = true;
+    };
+    std::vector<RenderNode> renderNodes;
     /// /dev/nvidiactl, whose driver needs no render node.
     bool nvidia = false;
     /// Whether the X server lets its clients draw on the card themselves (DRI3, DRI2 or NV-GLX).
     /// Unknown where there is no X server to ask.
     std::optional<bool> directRendering;
+    /// Whether the X server opens the card itself and hands it to its clients (DRI3), who then
+    /// need no right to open it.
+    bool handsOverTheCard = false;
     /// An X server across the network, as over ssh, which cannot lend its clients a card.
     bool remoteDisplay = false;
 };

@@ -18,28 +18,26 @@ std::optional<std::string> Variable(const char* name) {
     return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
 }
 
-std::vector<std::string> RenderNodes() {
+std::vector<DrawingOffer::RenderNode> RenderNodes() {
     namespace fs = std::filesystem;
-    std::vector<std::string> drivers;
+    std::vector<DrawingOffer::RenderNode> nodes;
     std::error_code failure;
     for (const fs::directory_entry& node : fs::directory_iterator("/dev/dri", failure)) {
         const std::string name = node.path().filename();
-        if (name.starts_with("renderD") && access(node.path().c_str(), R_OK | W_OK) == 0) {
+        if (name.starts_with("renderD")) {
             const fs::path driver = "/sys/class/drm/" + name + "/device/driver";
-            drivers.push_back(fs::read_symlink(driver, failure).filename());
+            std::error_code unreadable;
+            nodes.push_back({.kernelDriver = fs::read_symlink(driver, unreadable).filename(),
+                             .ours = access(node.path().c_str(), R_OK | W_OK) == 0});
         }
     }
-    return drivers;
+    return nodes;
 }
 
 /// One short question to the X server, with no graphics library behind it.
-bool LetsClientsDraw(Display* server) {
-    bool direct = false;
-    for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
-        int unused = 0;
-        direct = direct || XQueryExtension(server, extension, &unused, &unused, &unused) != 0;
-    }
-    return direct;
+bool Offers(Display* server, const char* extension) {
+    int unused = 0;
+    return XQueryExtension(server, extension, &unused, &unused, &unused) != 0;
 }
 
 } // namespace
@@ -80,7 +78,9 @@ DrawingOffer LookAtDrawing(Display* server) {
                        .remoteDisplay = false};
     // Without a card there is nothing to ask; under Wayland the render node is the answer.
     if ((!offer.renderNodes.empty() || offer.nvidia) && server != nullptr) {
-        offer.directRendering = LetsClientsDraw(server);
+        offer.handsOverTheCard = Offers(server, "DRI3");
+        offer.directRendering =
+            offer.handsOverTheCard || Offers(server, "DRI2") || Offers(server, "NV-GLX");
         // A host before the colon, as in localhost:10.0, is reached by the network.
         const std::string name = DisplayString(server);
         offer.remoteDisplay = !name.starts_with(':') && !name.starts_with("unix:");

@@ -49,7 +49,12 @@ SDL_Renderer* OpenRenderer(SDL_Window* window, const DrawingChoice& drawing) {
     // SDL's first choice on a card spends a good part of the start compiling shaders for video,
     // which we never show. It remains the fallback. Without a card, a plain window keeps SDL from
     // putting OpenGL behind it. SDL's own variables overrule both.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, drawing.software ? "software" : "opengles2");
+    // SDL would take an empty SDL_RENDER_DRIVER for the name of no renderer, and fall back on its
+    // first choice: to us it is no choice at all.
+    const char* asked = SDL_getenv(SDL_HINT_RENDER_DRIVER);
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, drawing.software ? "software" : "opengles2",
+                            asked != nullptr && asked[0] == '\0' ? SDL_HINT_OVERRIDE
+                                                                 : SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, drawing.software ? "0" : "1");
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (SDL_RendererInfo info; renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0) {
