@@ -1,4 +1,4 @@
-// What each round of a level deals, as a player sees and hears it.
+// What each round of a level deals, and how a deal comes on, as a player sees and hears them.
 
 #include "GameTest.h"
 
@@ -203,6 +203,54 @@ INSTANTIATE_TEST_SUITE_P(
         Rounds{48, ButtonFade,
                ElementsAre("255", "255, then 50 from 10.0 s after the first sort", "50")}),
     [](const auto& info) { return std::to_string(info.param.level); });
+
+/// Which pictures make up a level's deal.
+struct Dealing {
+    int level;
+    testing::Matcher<const std::string&> dealt;
+};
+
+void PrintTo(const Dealing& row, std::ostream* out) {
+    *out << "level " << row.level;
+}
+
+class DealComingOn : public testing::TestWithParam<Dealing> {};
+
+TEST_P(DealComingOn, ShowsTheFirstAtOnceAndBringsALaterOneOnInItsRound) {
+    HeadlessGame game;
+    Player player(game);
+    // Counted under a hint too, which covers the board.
+    const auto onShow = [&] {
+        return std::ranges::count_if(game.Look(), [&](const Item& item) {
+            return item.opacity > 1 && item.box.width() > 1 &&
+                   GetParam().dealt.Matches(item.picture);
+        });
+    };
+    // By then every deal has come on whole.
+    constexpr float kComingOn = 2;
+    game.StartLevel(GetParam().level);
+    player.WaitUntil([&] { return player.SeesHint(); });
+    const auto underFirstHint = onShow();
+    player.DismissHint();
+    game.Wait(kComingOn);
+    EXPECT_GT(onShow(), 0);
+    EXPECT_EQ(underFirstHint, onShow()) << "the first deal is not all on show at once";
+
+    PlayBoard(player);
+    player.WaitUntil([&] { return player.SeesHint(); });
+    EXPECT_EQ(onShow(), 0) << "the second deal is on show before its round is played";
+    player.DismissHint();
+    game.Wait(kComingOn);
+    EXPECT_GT(onShow(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, DealComingOn,
+                         testing::Values(Dealing{14, testing::StartsWith("game_20_face")},
+                                         Dealing{19, testing::StartsWith("game_24_gear")},
+                                         Dealing{47, testing::StartsWith("game_57_")},
+                                         Dealing{48, testing::ContainsRegex("^game_58_[0-9]")},
+                                         Dealing{50, testing::StartsWith("game_61_lego")}),
+                         [](const auto& info) { return std::to_string(info.param.level); });
 
 } // namespace
 } // namespace plovix
