@@ -1,6 +1,8 @@
 // plovix-bench: how fast and how small the game is, drawn either way. Each ratio is measured side
 // by side. It needs a display of at least 1920x1080, for which `xvfb-run` will do.
 
+#include "bench_window.h"
+
 #include "app/AppDelegate.h"
 #include "engine/audio/Mixer.h"
 #include "engine/render/Image.h"
@@ -469,6 +471,14 @@ int main() {
         MeasureDrawing(windows);
         // While a window is open, or Xvfb would restart between programs and pad both times.
         MeasureStart();
+
+        const WindowTable real = MeasureRealWindows();
+        std::printf("\n| %-44s | %-26s | %-26s | %-14s | %-6s |\n|---|---|---|---|---|\n",
+                    "in the game's own window", real.screens[0].c_str(), real.screens[1].c_str(),
+                    "at most", "");
+        for (const WindowRow& row : real.rows) {
+            RoadRow(row.what, row.measured, row.goal.c_str(), row.met);
+        }
         return missed ? 1 : 0;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "plovix-bench: %s\n", failure.what());
