@@ -305,11 +305,16 @@ Start StartProgram(Names command, const Names& environment) {
         arguments.push_back(word.data());
     }
     arguments.push_back(nullptr);
-    Names variables(environment);
+    // A name without a value leaves that variable out.
+    Names variables;
+    std::ranges::copy_if(environment, std::back_inserter(variables), [](const std::string& ours) {
+        return ours.find('=') != std::string::npos;
+    });
     for (char** variable = environ; *variable != nullptr; ++variable) {
         const std::string_view name(*variable, std::strcspn(*variable, "="));
         if (std::ranges::none_of(environment, [name](const std::string& ours) {
-                return ours.starts_with(name) && ours[name.size()] == '=';
+                return ours.starts_with(name) &&
+                       (ours.size() == name.size() || ours[name.size()] == '=');
             })) {
             variables.emplace_back(*variable);
         }
@@ -347,29 +352,39 @@ Start StartProgram(Names command, const Names& environment) {
     return {time, memory};
 }
 
+/// The compose table that an input method reads depends on the locale, and so may a start.
+const std::pair<const char*, Names> kLocales[] = {
+    {"LANG unset", {"LC_ALL", "LC_CTYPE", "LANG"}},
+    {"LANG=C.UTF-8", {"LC_ALL", "LC_CTYPE", "LANG=C.UTF-8"}}};
+
 void MeasureStart() {
     const TempFolder data;
-    std::array<std::pair<double, double>, 2> times;
-    std::array<double, 2> memory{};
-    for (int road = 0; road < 2; ++road) {
-        const Names& environment = kRoads[road].environment;
-        std::vector<double> ourMemory;
-        times[road] = SideBySide(
-            21,
-            [&] {
-                const Start start =
-                    StartProgram({"plovix", "--verbose", "--data-dir", data.Path()}, environment);
-                ourMemory.push_back(start.megabytes);
-                return start.milliseconds;
-            },
-            [&] { return StartProgram({"plovix-empty-window"}, environment).milliseconds; });
-        memory[road] = Median(ourMemory);
+    std::array<std::vector<double>, 2> memory;
+    for (const auto& [locale, localeVariables] : kLocales) {
+        std::array<std::pair<double, double>, 2> times;
+        for (int road = 0; road < 2; ++road) {
+            Names environment = kRoads[road].environment;
+            environment.insert(environment.end(), localeVariables.begin(), localeVariables.end());
+            times[road] = SideBySide(
+                21,
+                [&] {
+                    const Start start = StartProgram(
+                        {"plovix", "--verbose", "--data-dir", data.Path()}, environment);
+                    memory[road].push_back(start.megabytes);
+                    return start.milliseconds;
+                },
+                [&] { return StartProgram({"plovix-empty-window"}, environment).milliseconds; });
+        }
+        RoadRow(format("start / empty window, %s", locale), {Ratio(times[0]), Ratio(times[1])},
+                "1.25 x", std::ranges::all_of(times, [](auto pair) {
+                    return pair.first <= 1.25 * pair.second;
+                }));
     }
-    RoadRow("start to first frame / empty window", {Ratio(times[0]), Ratio(times[1])}, "1.25 x",
-            std::ranges::all_of(times, [](auto pair) { return pair.first <= 1.25 * pair.second; }));
     // Emulated OpenGL alone takes more than this, and on a card the driver's share is its own.
+    const double software = Median(memory[0]);
     RoadRow("peak memory at the first frame",
-            {format("%.1f MB", memory[0]), format("%.1f MB", memory[1])}, "40 MB", memory[0] < 40);
+            {format("%.1f MB", software), format("%.1f MB", Median(memory[1]))}, "40 MB",
+            software < 40);
 }
 
 /// In megabytes.
