@@ -355,6 +355,7 @@ public:
         return server.At(x, y);
     }
 
+    /// The hint's panel on either side, its Continue button, and the band that its title is on.
     bool SeesHint() const {
         return At({110, 520}) == kPanel && At({660, 520}) == kPanel && At({384, 252}) == kButton &&
                At({384, 900}) == kButton;
