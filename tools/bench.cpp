@@ -1,6 +1,8 @@
 // plovix-bench: how fast and how small the game is, drawn either way. Each ratio is measured side
 // by side. It needs a display of at least 1920x1080, for which `xvfb-run` will do.
 
+#include "bench_window.h"
+
 #include "app/AppDelegate.h"
 #include "engine/audio/Mixer.h"
 #include "engine/render/Image.h"
@@ -307,11 +309,16 @@ Start StartProgram(Names command, const Names& environment) {
         arguments.push_back(word.data());
     }
     arguments.push_back(nullptr);
-    Names variables(environment);
+    // A name without a value leaves that variable out.
+    Names variables;
+    std::ranges::copy_if(environment, std::back_inserter(variables), [](const std::string& ours) {
+        return ours.find('=') != std::string::npos;
+    });
     for (char** variable = environ; *variable != nullptr; ++variable) {
         const std::string_view name(*variable, std::strcspn(*variable, "="));
         if (std::ranges::none_of(environment, [name](const std::string& ours) {
-                return ours.starts_with(name) && ours[name.size()] == '=';
+                return ours.starts_with(name) &&
+                       (ours.size() == name.size() || ours[name.size()] == '=');
             })) {
             variables.emplace_back(*variable);
         }
@@ -349,29 +356,39 @@ Start StartProgram(Names command, const Names& environment) {
     return {time, memory};
 }
 
+/// The compose table that an input method reads depends on the locale, and so may a start.
+const std::pair<const char*, Names> kLocales[] = {
+    {"LANG unset", {"LC_ALL", "LC_CTYPE", "LANG"}},
+    {"LANG=C.UTF-8", {"LC_ALL", "LC_CTYPE", "LANG=C.UTF-8"}}};
+
 void MeasureStart() {
     const TempFolder data;
-    std::array<std::pair<double, double>, 2> times;
-    std::array<double, 2> memory{};
-    for (int road = 0; road < 2; ++road) {
-        const Names& environment = kRoads[road].environment;
-        std::vector<double> ourMemory;
-        times[road] = SideBySide(
-            21,
-            [&] {
-                const Start start =
-                    StartProgram({"plovix", "--verbose", "--data-dir", data.Path()}, environment);
-                ourMemory.push_back(start.megabytes);
-                return start.milliseconds;
-            },
-            [&] { return StartProgram({"plovix-empty-window"}, environment).milliseconds; });
-        memory[road] = Median(ourMemory);
+    std::array<std::vector<double>, 2> memory;
+    for (const auto& [locale, localeVariables] : kLocales) {
+        std::array<std::pair<double, double>, 2> times;
+        for (int road = 0; road < 2; ++road) {
+            Names environment = kRoads[road].environment;
+            environment.insert(environment.end(), localeVariables.begin(), localeVariables.end());
+            times[road] = SideBySide(
+                21,
+                [&] {
+                    const Start start = StartProgram(
+                        {"plovix", "--verbose", "--data-dir", data.Path()}, environment);
+                    memory[road].push_back(start.megabytes);
+                    return start.milliseconds;
+                },
+                [&] { return StartProgram({"plovix-empty-window"}, environment).milliseconds; });
+        }
+        RoadRow(format("start / empty window, %s", locale), {Ratio(times[0]), Ratio(times[1])},
+                "1.25 x", std::ranges::all_of(times, [](auto pair) {
+                    return pair.first <= 1.25 * pair.second;
+                }));
     }
-    RoadRow("start to first frame / empty window", {Ratio(times[0]), Ratio(times[1])}, "1.25 x",
-            std::ranges::all_of(times, [](auto pair) { return pair.first <= 1.25 * pair.second; }));
     // Emulated OpenGL alone takes more than this, and on a card the driver's share is its own.
+    const double software = Median(memory[0]);
     RoadRow("peak memory at the first frame",
-            {format("%.1f MB", memory[0]), format("%.1f MB", memory[1])}, "40 MB", memory[0] < 40);
+            {format("%.1f MB", software), format("%.1f MB", Median(memory[1]))}, "40 MB",
+            software < 40);
 }
 
 /// In megabytes.
@@ -473,6 +490,14 @@ int main() {
         MeasureDrawing(windows);
         // While a window is open, or Xvfb would restart between programs and pad both times.
         MeasureStart();
+
+        const WindowTable real = MeasureRealWindows();
+        std::printf("\n| %-44s | %-26s | %-26s | %-14s | %-6s |\n|---|---|---|---|---|\n",
+                    "in the game's own window", real.screens[0].c_str(), real.screens[1].c_str(),
+                    "at most", "");
+        for (const WindowRow& row : real.rows) {
+            RoadRow(row.what, row.measured, row.goal.c_str(), row.met);
+        }
         return missed ? 1 : 0;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "plovix-bench: %s\n", failure.what());

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace plovix {
+
+/// A row with one measure for each screen size.
+struct WindowRow {
+    std::string what;
+    std::array<std::string, 2> measured;
+    std::string goal;
+    bool met;
+};
+
+struct WindowTable {
+    /// The screens, and the size at which the game's window fits each.
+    std::array<std::string, 2> screens;
+    std::vector<WindowRow> rows;
+};
+
+/// Plays the real game in its own window, each screen size under an X server of its own, and
+/// weighs what it costs on each screen against a bare window that presents as often beside it.
+WindowTable MeasureRealWindows();
+
+} // namespace plovix
