@@ -206,8 +206,15 @@ void turnInto(const Uint32* picture, int width, int height, const Turn& turn, SD
                 out[column] = 0;
                 continue;
             }
-            out[column] = mixed(picture + static_cast<std::ptrdiff_t>(pictureY) * width + pictureX,
-                                width, x & 0xFFFF, y & 0xFFFF);
+            const Uint32* topLeft =
+                picture + static_cast<std::ptrdiff_t>(pictureY) * width + pictureX;
+            // Four neighbours alike, as in the clear around a drawing and its flat middle, blend to
+            // themselves.
+            const Uint32 first = topLeft[0];
+            out[column] =
+                topLeft[1] == first && topLeft[width] == first && topLeft[width + 1] == first
+                    ? first
+                    : mixed(topLeft, width, x & 0xFFFF, y & 0xFFFF);
         }
     }
 }
