@@ -3,6 +3,7 @@
 import json
 import os
 import shutil
+import socket
 import subprocess
 import tempfile
 import unittest
@@ -63,9 +64,19 @@ class CommandLine(unittest.TestCase):
             self.assertIn("usage:", result.stderr)
 
     def test_no_display_is_one_line_and_leaves_the_data_folder_alone(self):
-        result = self.run_program(BUILD / "plovix", XDG_DATA_HOME=str(self.folder))
-        self.assert_fails_in_one_line(result, "no display")
-        self.assertEqual(list(self.folder.iterdir()), [])
+        runtime = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        # A compositor that has stopped leaves its socket behind.
+        with socket.socket(socket.AF_UNIX) as left:
+            left.bind(str(runtime / "wayland-1"))
+        for environment in [
+            {},
+            {"WAYLAND_DISPLAY": "wayland-1", "XDG_RUNTIME_DIR": str(runtime)},
+            {"WAYLAND_DISPLAY": str(runtime / "wayland-2")},
+        ]:
+            game = BUILD / "plovix"
+            result = self.run_program(game, XDG_DATA_HOME=str(self.folder), **environment)
+            self.assert_fails_in_one_line(result, "no display")
+            self.assertEqual(list(self.folder.iterdir()), [], environment)
         result = self.run_program(
             BUILD / "plovix", "--data-dir", "/proc/plovix", SDL_VIDEODRIVER="dummy"
         )
