@@ -61,15 +61,17 @@ void logWarning(const std::string& text) {
 
 Hush::Hush() {
     const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (nowhere >= 0) {
-        original_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    original_ = nowhere >= 0 ? fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0) : -1;
+    if (original_ >= 0) {
         dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
         // A hush within another leaves our own lines where the outer one sent them.
         outer_ = ourOutput;
         if (outer_ == STDERR_FILENO) {
             ourOutput = original_;
         }
+    }
+    if (nowhere >= 0) {
+        close(nowhere);
     }
 }
 
