@@ -3,8 +3,10 @@
 import json
 import os
 import shutil
+import socket
 import subprocess
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -63,13 +65,42 @@ class CommandLine(unittest.TestCase):
             self.assertIn("usage:", result.stderr)
 
     def test_no_display_is_one_line_and_leaves_the_data_folder_alone(self):
-        result = self.run_program(BUILD / "plovix", XDG_DATA_HOME=str(self.folder))
-        self.assert_fails_in_one_line(result, "no display")
-        self.assertEqual(list(self.folder.iterdir()), [])
+        runtime = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        # A compositor that has stopped leaves its socket behind.
+        with socket.socket(socket.AF_UNIX) as left:
+            left.bind(str(runtime / "wayland-1"))
+        for environment in [
+            {},
+            {"WAYLAND_DISPLAY": "wayland-1", "XDG_RUNTIME_DIR": str(runtime)},
+            {"WAYLAND_DISPLAY": str(runtime / "wayland-2")},
+        ]:
+            game = BUILD / "plovix"
+            result = self.run_program(game, XDG_DATA_HOME=str(self.folder), **environment)
+            self.assert_fails_in_one_line(result, "no display")
+            self.assertEqual(list(self.folder.iterdir()), [], environment)
         result = self.run_program(
             BUILD / "plovix", "--data-dir", "/proc/plovix", SDL_VIDEODRIVER="dummy"
         )
         self.assert_fails_in_one_line(result, "cannot save progress in /proc/plovix")
+
+    def test_without_a_sound_device_the_log_says_so_in_one_line(self):
+        # The sound library is sent to a device that no machine has, which it complains about.
+        log = self.folder / "log"
+        sound = {"SDL_VIDEODRIVER": "dummy", "SDL_AUDIODRIVER": "alsa", "AUDIODEV": "nowhere"}
+        game = subprocess.Popen(
+            [BUILD / "plovix", "--verbose", "--data-dir", self.folder / "data"],
+            env=NO_DISPLAY | sound,
+            stderr=self.enterContext(open(log, "w")),
+        )
+        self.addCleanup(game.wait, 30)
+        self.addCleanup(game.terminate)
+        deadline = time.monotonic() + 60
+        while "no sound device, playing silently" not in log.read_text():
+            self.assertIsNone(game.poll(), log.read_text())
+            self.assertLess(time.monotonic(), deadline, log.read_text())
+            time.sleep(0.1)
+        self.assertIn("first frame\n", log.read_text())
+        self.assertNotIn("ALSA lib", log.read_text())
 
     def test_an_installed_game_finds_its_assets_and_names_a_bad_one(self):
         install = [shutil.which("cmake"), "--install", BUILD, "--prefix", self.folder]

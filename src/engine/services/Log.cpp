@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 
@@ -10,6 +11,16 @@ namespace engine {
 namespace {
 
 bool debugLogOn = false;
+/// Standard error, or while libraries are hushed, where it went before.
+std::atomic<int> ourOutput = STDERR_FILENO;
+
+void writeLine(std::string text) {
+    text += '\n';
+    // Whole, so that it is not torn apart by what other threads write.
+    if (write(ourOutput, text.data(), text.size()) < 0) {
+        return; // Nowhere else to say so.
+    }
+}
 
 std::string formatList(const char* pattern, std::va_list arguments) {
     std::va_list again;
@@ -40,19 +51,26 @@ void logDebug(const char* pattern, ...) {
     }
     std::va_list arguments;
     va_start(arguments, pattern);
-    std::fprintf(stderr, "%s\n", formatList(pattern, arguments).c_str());
+    writeLine(formatList(pattern, arguments));
     va_end(arguments);
 }
 
 void logWarning(const std::string& text) {
-    std::fprintf(stderr, "%s\n", text.c_str());
+    writeLine(text);
 }
 
 Hush::Hush() {
-    const int nowhere = debugLogOn ? -1 : open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (nowhere >= 0) {
-        original_ = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    original_ = nowhere >= 0 ? fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0) : -1;
+    if (original_ >= 0) {
         dup2(nowhere, STDERR_FILENO);
+        // A hush within another leaves our own lines where the outer one sent them.
+        outer_ = ourOutput;
+        if (outer_ == STDERR_FILENO) {
+            ourOutput = original_;
+        }
+    }
+    if (nowhere >= 0) {
         close(nowhere);
     }
 }
@@ -60,6 +78,7 @@ Hush::Hush() {
 Hush::~Hush() {
     if (original_ >= 0) {
         dup2(original_, STDERR_FILENO);
+        ourOutput = outer_;
         close(original_);
     }
 }

@@ -14,8 +14,9 @@ void setVerbose(bool verbose);
 /// One line on standard error, for the player to read.
 void logWarning(const std::string& text);
 
-/// While it lives, and unless the debug log is on, nothing reaches standard error. It is for calls
-/// into libraries that print their own complaints before they report them.
+/// While it lives, only the game's own log reaches standard error. It is for calls into libraries
+/// that print their own complaints before they report them: a sound library's lines about a
+/// missing sound card would bury the game's one line that says so.
 class Hush {
 public:
     Hush();
@@ -25,6 +26,7 @@ public:
 
 private:
     int original_ = -1;
+    int outer_ = -1;
 };
 
 } // namespace engine

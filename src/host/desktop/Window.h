@@ -16,7 +16,7 @@ namespace plovix {
 /// longer. It keeps the X server, if there is one, from starting afresh when SDL connects.
 class DisplayCheck {
 public:
-    /// Fails if there is no display.
+    /// Fails if neither an X server nor a Wayland compositor answers.
     DisplayCheck();
     DisplayCheck(const DisplayCheck&) = delete;
     DisplayCheck& operator=(const DisplayCheck&) = delete;
