@@ -23,9 +23,11 @@ SDL_Rect joined(const SDL_Rect& one, const SDL_Rect& other) {
     return both;
 }
 
-/// What drawing the two as one rectangle wastes.
+/// What drawing the two as one rectangle wastes: the pixels that neither covers.
 std::int64_t waste(const SDL_Rect& one, const SDL_Rect& other) {
-    return area(joined(one, other)) - area(one) - area(other);
+    SDL_Rect both{};
+    const std::int64_t shared = SDL_IntersectRect(&one, &other, &both) ? area(both) : 0;
+    return area(joined(one, other)) - area(one) - area(other) + shared;
 }
 
 bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
@@ -39,9 +41,10 @@ public:
         if (SDL_RectEmpty(&rect)) {
             return;
         }
-        // Whatever it meets, or lies close enough to, becomes part of it.
+        // A rectangle that it could be joined with at little cost becomes part of it. Others may
+        // overlap it: that costs less than drawing all that lies between them.
         for (auto near = rects_.begin(); near != rects_.end();) {
-            if (SDL_HasIntersection(&*near, &rect) || waste(*near, rect) <= kPixelsPerRectangle) {
+            if (waste(*near, rect) <= kPixelsPerRectangle) {
                 rect = joined(*near, rect);
                 rects_.erase(near);
                 near = rects_.begin();

@@ -182,6 +182,34 @@ Uint32 mixed(const Uint32* topLeft, int width, int across, int down) {
 
 #endif
 
+/// The first column, and the one after the last, at which a walk from `start` in steps of `step`,
+/// both in 1/65536 of a pixel, is at or above 0 and below `end` pixels. What lies between is one
+/// run: the walk is straight.
+std::pair<int, int> within(std::int64_t start, std::int64_t step, std::int64_t end, int columns) {
+    const std::int64_t last = (end << 16) - 1;
+    const auto inside = [&](std::int64_t column) {
+        const std::int64_t at = start + column * step;
+        return at >= 0 && at <= last;
+    };
+    if (step == 0) {
+        return inside(0) ? std::pair{0, columns} : std::pair{0, 0};
+    }
+    // Where the walk crosses each end, roughly, then exactly.
+    std::int64_t from = step > 0 ? -start / step : (last - start) / step;
+    std::int64_t to = step > 0 ? (last - start) / step : -start / step;
+    from = std::clamp<std::int64_t>(from, 0, columns);
+    to = std::clamp<std::int64_t>(to + 1, 0, columns);
+    while (from > 0 && inside(from - 1))
+        --from;
+    while (from < columns && !inside(from))
+        ++from;
+    while (to < columns && inside(to))
+        ++to;
+    while (to > from && !inside(to - 1))
+        --to;
+    return {static_cast<int>(from), static_cast<int>(std::max(from, to))};
+}
+
 /// Fills `turn.box` of `into`, `pitch` pixels a row, with the picture turned smoothly about
 /// `center`. Pixels that the picture does not cover are left clear.
 void turnInto(const Uint32* picture, int width, int height, const Turn& turn, SDL_FPoint center,
@@ -189,25 +217,24 @@ void turnInto(const Uint32* picture, int width, int height, const Turn& turn, SD
     constexpr int kHalf = 1 << 15;
     const int centerX = static_cast<int>(center.x * 65536.0);
     const int centerY = static_cast<int>(center.y * 65536.0);
-    // A pixel needs its neighbours to the right and below.
-    const auto lastX = static_cast<unsigned>(width - 1);
-    const auto lastY = static_cast<unsigned>(height - 1);
     for (int row = 0; row < turn.box.h; ++row) {
         const double across = turn.box.x + 0.5 - center.x;
         const double down = turn.box.y + row + 0.5 - center.y;
         int x = static_cast<int>((turn.cosine * across - turn.sine * down) + centerX - kHalf);
         int y = static_cast<int>((turn.sine * across + turn.cosine * down) + centerY - kHalf);
         Uint32* out = into + static_cast<std::ptrdiff_t>(row) * pitch;
-        for (int column = 0; column < turn.box.w; ++column, x += turn.cosine, y += turn.sine) {
-            const int pictureX = x >> 16;
-            const int pictureY = y >> 16;
-            if (static_cast<unsigned>(pictureX) >= lastX ||
-                static_cast<unsigned>(pictureY) >= lastY) {
-                out[column] = 0;
-                continue;
-            }
+        // A pixel needs its neighbours to the right and below.
+        const auto [fromX, toX] = within(x, turn.cosine, width - 1, turn.box.w);
+        const auto [fromY, toY] = within(y, turn.sine, height - 1, turn.box.w);
+        const int from = std::max(fromX, fromY);
+        const int to = std::max(from, std::min(toX, toY));
+        std::fill(out, out + from, 0);
+        std::fill(out + to, out + turn.box.w, 0);
+        x += from * turn.cosine;
+        y += from * turn.sine;
+        for (int column = from; column < to; ++column, x += turn.cosine, y += turn.sine) {
             const Uint32* topLeft =
-                picture + static_cast<std::ptrdiff_t>(pictureY) * width + pictureX;
+                picture + static_cast<std::ptrdiff_t>(y >> 16) * width + (x >> 16);
             // Four neighbours alike, as in the clear around a drawing and its flat middle, blend to
             // themselves.
             const Uint32 first = topLeft[0];
@@ -299,10 +326,9 @@ Handle<SDL_Texture, SDL_DestroyTexture> KeptCopies::scaledCopy(const Key& key, U
         fail("cannot scale a picture");
     }
     ++made_;
+    // A new texture is clear.
     const PlainCopying plain(key.texture);
     SDL_SetRenderTarget(output_, copy.get());
-    SDL_SetRenderDrawColor(output_, 0, 0, 0, 0);
-    SDL_RenderClear(output_);
     SDL_RenderCopy(output_, key.texture, &key.source, nullptr);
     // SDL gives the window back its viewport and clip.
     SDL_SetRenderTarget(output_, nullptr);
@@ -392,8 +418,6 @@ void KeptCopies::makeStamp(const TurnedKey& key, Stamp& stamp) {
     // blending the stamp gives the very same pixels. Tint and opacity come at that step.
     const PlainCopying plain(key.texture);
     SDL_SetRenderTarget(output_, stamp.handle.get());
-    SDL_SetRenderDrawColor(output_, 0, 0, 0, 0);
-    SDL_RenderClear(output_);
     const SDL_FRect unturned{static_cast<float>(stamp.margin.x), static_cast<float>(stamp.margin.y),
                              static_cast<float>(key.width), static_cast<float>(key.height)};
     SDL_RenderCopyExF(output_, key.texture, &key.source, &unturned, key.degrees, nullptr,
