@@ -3,6 +3,7 @@
 #include "engine/Error.h"
 #include "engine/Geometry.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -140,14 +141,13 @@ __m128i between(__m128i from, __m128i to, int fraction) {
     return _mm_add_epi16(from, _mm_add_epi16(_mm_mulhi_epi16(step, times), lost));
 }
 
-/// A pixel blended between four neighbours by the fractions `across` and `down` of 65536, each
-/// step rounded down.
-Uint32 mixed(const Uint32* topLeft, int width, int across, int down) {
+/// A pixel blended between four neighbours, the pairs above and below, by the fractions `across`
+/// and `down` of 65536, each step rounded down.
+Uint32 mixed(std::uint64_t top, std::uint64_t bottom, int across, int down) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i upper =
-        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(topLeft)), zero);
+    const __m128i upper = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
     const __m128i lower =
-        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(topLeft + width)), zero);
+        _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
     // Left and right columns, top and bottom rows side by side.
     const __m128i rows =
         between(_mm_unpacklo_epi64(upper, lower), _mm_unpackhi_epi64(upper, lower), across);
@@ -156,6 +156,9 @@ Uint32 mixed(const Uint32* topLeft, int width, int across, int down) {
 }
 
 #else
+
+// The pairs of neighbours are read as they lie in memory, the left one first.
+static_assert(std::endian::native == std::endian::little);
 
 /// The four channels of a pixel, side by side, so that they are blended at once.
 using Channels = int __attribute__((vector_size(16)));
@@ -167,14 +170,17 @@ Channels channelsOf(Uint32 pixel) {
     return __builtin_convertvector(bytes, Channels);
 }
 
-/// A pixel blended between four neighbours by the fractions `across` and `down` of 65536, each
-/// step rounded down.
-Uint32 mixed(const Uint32* topLeft, int width, int across, int down) {
-    const Channels upper = channelsOf(topLeft[0]);
-    const Channels lower = channelsOf(topLeft[width]);
-    const Channels top = (((channelsOf(topLeft[1]) - upper) * across) >> 16) + upper;
-    const Channels bottom = (((channelsOf(topLeft[width + 1]) - lower) * across) >> 16) + lower;
-    const auto bytes = __builtin_convertvector((((bottom - top) * down) >> 16) + top, ChannelBytes);
+/// A pixel blended between four neighbours, the pairs above and below, by the fractions `across`
+/// and `down` of 65536, each step rounded down.
+Uint32 mixed(std::uint64_t top, std::uint64_t bottom, int across, int down) {
+    const Channels upper = channelsOf(static_cast<Uint32>(top));
+    const Channels lower = channelsOf(static_cast<Uint32>(bottom));
+    const Channels right = channelsOf(static_cast<Uint32>(top >> 32));
+    const Channels lowerRight = channelsOf(static_cast<Uint32>(bottom >> 32));
+    const Channels over = (((right - upper) * across) >> 16) + upper;
+    const Channels under = (((lowerRight - lower) * across) >> 16) + lower;
+    const auto bytes =
+        __builtin_convertvector((((under - over) * down) >> 16) + over, ChannelBytes);
     Uint32 pixel = 0;
     std::memcpy(&pixel, &bytes, sizeof pixel);
     return pixel;
@@ -237,11 +243,14 @@ void turnInto(const Uint32* picture, int width, int height, const Turn& turn, SD
                 picture + static_cast<std::ptrdiff_t>(y >> 16) * width + (x >> 16);
             // Four neighbours alike, as in the clear around a drawing and its flat middle, blend to
             // themselves.
-            const Uint32 first = topLeft[0];
+            std::uint64_t top = 0;
+            std::uint64_t bottom = 0;
+            std::memcpy(&top, topLeft, sizeof top);
+            std::memcpy(&bottom, topLeft + width, sizeof bottom);
             out[column] =
-                topLeft[1] == first && topLeft[width] == first && topLeft[width + 1] == first
-                    ? first
-                    : mixed(topLeft, width, x & 0xFFFF, y & 0xFFFF);
+                top == bottom && static_cast<Uint32>(top) == static_cast<Uint32>(top >> 32)
+                    ? static_cast<Uint32>(top)
+                    : mixed(top, bottom, x & 0xFFFF, y & 0xFFFF);
         }
     }
 }
@@ -364,10 +373,16 @@ void KeptCopies::drawScaled(SDL_Texture* texture, const SDL_Rect& source, const 
     const bool converted = plain && converts(texture);
     auto [copy, isNew] = (converted ? converted_ : scaled_).try_emplace(key);
     copy->second.used = true;
-    if (isNew) {
+    const bool scaled = source.w != target.w || source.h != target.h;
+    if (!scaled && isNew) {
+        // A picture cut anew every frame, as a fill bar is, would be converted twice: a copy
+        // pays from the second frame that shows the same.
+        SDL_RenderCopy(output_, texture, &source, &target);
+        return;
+    }
+    if (!copy->second.handle) {
         Uint32 format = 0;
         SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
-        const bool scaled = source.w != target.w || source.h != target.h;
         if (!converted) {
             copy->second.handle = scaledCopy(key, format);
         } else if (scaled) {

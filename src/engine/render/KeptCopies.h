@@ -71,6 +71,8 @@ private:
         std::size_t operator()(const TurnedKey& key) const;
     };
 
+    /// A picture at the size that it is drawn. One that only needs converting has no handle until
+    /// it is seen a second time.
     struct Scaled {
         Handle<SDL_Texture, SDL_DestroyTexture> handle;
         bool used = true;
