@@ -405,8 +405,11 @@ void KeptCopies::drawTurned(SDL_Texture* texture, const SDL_Rect& source, const 
     key.degrees = degrees;
     auto [stamp, isNew] = stamps_.try_emplace(key);
     stamp->second.used = true;
-    if (isNew) {
-        // A stamp pays from the second time that a picture is turned the same way.
+    const auto unturned = unturned_.find(key);
+    const bool justTurned = unturned != unturned_.end() && unturned->second.degrees == degrees;
+    // A stamp pays from the second time that a picture is turned the same way, unless the last
+    // turn of the picture was the same, as it is for a crowd that spins together.
+    if (isNew || justTurned) {
         turnOnce(key, target, degrees);
         return;
     }
@@ -492,14 +495,17 @@ void KeptCopies::turnOnce(const Key& key, const SDL_Rect& target, double degrees
         return;
     }
     const SDL_Rect room{0, 0, turn.box.w, turn.box.h};
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(unturned.turned.get(), &room, &pixels, &pitch) != 0) {
-        fail("cannot turn a picture");
+    if (unturned.degrees != degrees) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(unturned.turned.get(), &room, &pixels, &pitch) != 0) {
+            fail("cannot turn a picture");
+        }
+        turnInto(unturned.pixels.data(), width, height, turn, center, static_cast<Uint32*>(pixels),
+                 pitch / static_cast<int>(sizeof(Uint32)));
+        SDL_UnlockTexture(unturned.turned.get());
+        unturned.degrees = degrees;
     }
-    turnInto(unturned.pixels.data(), width, height, turn, center, static_cast<Uint32*>(pixels),
-             pitch / static_cast<int>(sizeof(Uint32)));
-    SDL_UnlockTexture(unturned.turned.get());
     TextureLook::of(texture).applyTo(unturned.turned.get());
     const SDL_Rect place{target.x + turn.box.x, target.y + turn.box.y, turn.box.w, turn.box.h};
     SDL_RenderCopy(output_, unturned.turned.get(), &room, &place);

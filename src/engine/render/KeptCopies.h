@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -94,6 +95,8 @@ private:
         std::vector<Uint32> pixels;
         /// Streaming, and large enough for any turn.
         Handle<SDL_Texture, SDL_DestroyTexture> turned;
+        /// The turn that `turned` holds.
+        double degrees = std::numeric_limits<double>::quiet_NaN();
         int side = 0;
         bool used = true;
     };
