@@ -291,17 +291,6 @@ struct Start {
     double megabytes;
 };
 
-/// In kilobytes, as the kernel counts them.
-double PeakMemory(pid_t process) {
-    std::ifstream status(format("/proc/%d/status", process));
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) {
-            return std::stod(line.substr(6)) / 1024;
-        }
-    }
-    throw Error("the kernel does not say how much memory was used");
-}
-
 Start StartProgram(Names command, const Names& environment) {
     command[0] = std::filesystem::read_symlink("/proc/self/exe").replace_filename(command[0]);
     std::vector<char*> arguments;
@@ -348,7 +337,7 @@ Start StartProgram(Names command, const Names& environment) {
             }
         }
     });
-    const double memory = PeakMemory(child);
+    const double memory = PeakMegabytes(child);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     close(ends[0]);

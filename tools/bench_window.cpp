@@ -178,7 +178,8 @@ double ProcessorTime(pid_t process) {
     return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-/// The most memory that the process has held at once, in megabytes.
+} // namespace
+
 double PeakMegabytes(pid_t process) {
     std::ifstream status(format("/proc/%d/status", process));
     for (std::string line; std::getline(status, line);) {
@@ -188,6 +189,8 @@ double PeakMegabytes(pid_t process) {
     }
     throw Error("the kernel does not say how much memory was used");
 }
+
+namespace {
 
 struct Colour {
     int red;

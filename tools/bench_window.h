@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -19,6 +21,9 @@ struct WindowTable {
     std::array<std::string, 2> screens;
     std::vector<WindowRow> rows;
 };
+
+/// The most memory that a process has held at once, in megabytes.
+double PeakMegabytes(pid_t process);
 
 /// Plays the real game in its own window, each screen size under an X server of its own, and
 /// weighs what it costs on each screen against a bare window that presents as often beside it.

@@ -1,34 +1,22 @@
 """The real window put out of sight and back, under a bare X server and under a window manager,
 where it is handed back to the root window. Runs in the build folder."""
 
-import os
 import subprocess
 import tempfile
 import time
 import unittest
 from pathlib import Path
 
+import real_window
+
 
 class Sight(unittest.TestCase):
     def start(self, command, **options):
-        process = self.enterContext(subprocess.Popen(command, **options))
-        self.addCleanup(process.terminate)
-        return process
+        return real_window.start(self, command, **options)
 
     def open_window(self, window_manager):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        server = self.start(
-            ["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1100x24"],
-            stdout=subprocess.PIPE,
-            stderr=subprocess.DEVNULL,
-            text=True,
-        )
-        self.environment = os.environ | {
-            "DISPLAY": ":" + server.stdout.readline().strip(),
-            "SDL_VIDEODRIVER": "x11",
-            "SDL_AUDIODRIVER": "dummy",
-            "ASAN_OPTIONS": "detect_leaks=0",
-        }
+        self.environment = real_window.display(self, "1280x1100x24") | {"SDL_AUDIODRIVER": "dummy"}
         if window_manager:
             self.start(window_manager, env=self.environment, stderr=subprocess.DEVNULL)
         self.game = self.start(

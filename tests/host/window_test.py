@@ -1,6 +1,5 @@
 """The real game in a real window under Xvfb, played with the mouse. Runs in the build folder."""
 
-import os
 import sqlite3
 import struct
 import subprocess
@@ -9,6 +8,8 @@ import time
 import unittest
 from contextlib import closing
 from pathlib import Path
+
+import real_window
 
 # The game's window opens at 768x1024 in the middle of this screen.
 SCREEN_WIDTH, SCREEN_HEIGHT = 1000, 1200
@@ -27,26 +28,14 @@ ROW_SHADOWS = {
 
 class Window(unittest.TestCase):
     def start(self, command, **options):
-        process = self.enterContext(subprocess.Popen(command, **options))
-        self.addCleanup(process.terminate)
-        return process
+        return real_window.start(self, command, **options)
 
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         screen = f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24"
-        server = self.start(
-            ["Xvfb", "-displayfd", "1", "-screen", "0", screen, "-fbdir", self.folder],
-            stdout=subprocess.PIPE,
-            stderr=subprocess.DEVNULL,
-            text=True,
-        )
-        self.environment = os.environ | {
-            "DISPLAY": ":" + server.stdout.readline().strip(),
-            "SDL_VIDEODRIVER": "x11",
+        self.environment = real_window.display(self, screen, "-fbdir", self.folder) | {
             "SDL_AUDIODRIVER": "disk",
             "SDL_DISKAUDIOFILE": str(self.folder / "sound"),
-            # The graphics driver keeps memory for good.
-            "ASAN_OPTIONS": "detect_leaks=0",
         }
         self.game = self.start(
             ["./plovix", "--verbose", "--data-dir", self.folder],
