@@ -3,6 +3,7 @@
 #include "engine/Error.h"
 #include "engine/Geometry.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -281,6 +282,10 @@ void KeptCopies::age(const std::function<bool(SDL_Texture*)>& exists) {
     ageAll(converted_);
     ageAll(stamps_);
     ageAll(unturned_);
+    for (auto& [key, unturned] : unturned_) {
+        std::erase_if(unturned.turns,
+                      [](Turned& turn) { return !std::exchange(turn.used, false); });
+    }
 }
 
 void KeptCopies::keep(SDL_Texture* texture, const SDL_Rect& source, SDL_Rect target, double degrees,
@@ -295,7 +300,12 @@ void KeptCopies::keep(SDL_Texture* texture, const SDL_Rect& source, SDL_Rect tar
         mark(plain && converts(texture) ? converted_ : scaled_, key);
         return;
     }
-    mark(unturned_, key);
+    if (const auto unturned = unturned_.find(key); unturned != unturned_.end()) {
+        unturned->second.used = true;
+        for (Turned& turn : unturned->second.turns) {
+            turn.used = turn.used || turn.degrees == degrees;
+        }
+    }
     TurnedKey turned;
     static_cast<Key&>(turned) = key;
     turned.degrees = degrees;
@@ -397,20 +407,22 @@ void KeptCopies::drawScaled(SDL_Texture* texture, const SDL_Rect& source, const 
 
 void KeptCopies::drawTurned(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
                             double degrees) {
+    const SDL_FRect floatingTarget = floating(target);
     TurnedKey key;
     key.texture = texture;
     key.source = source;
     key.width = target.w;
     key.height = target.h;
     key.degrees = degrees;
+    if (turnOurselves(key, target, degrees)) {
+        return;
+    }
     auto [stamp, isNew] = stamps_.try_emplace(key);
     stamp->second.used = true;
-    const auto unturned = unturned_.find(key);
-    const bool justTurned = unturned != unturned_.end() && unturned->second.degrees == degrees;
-    // A stamp pays from the second time that a picture is turned the same way, unless the last
-    // turn of the picture was the same, as it is for a crowd that spins together.
-    if (isNew || justTurned) {
-        turnOnce(key, target, degrees);
+    if (isNew) {
+        // A stamp pays from the second time that a picture is turned the same way.
+        SDL_RenderCopyExF(output_, texture, &source, &floatingTarget, degrees, nullptr,
+                          SDL_FLIP_NONE);
         return;
     }
     if (!stamp->second.handle) {
@@ -455,12 +467,7 @@ KeptCopies::Unturned& KeptCopies::unturnedOf(const Key& key) {
     const Handle<SDL_Texture, SDL_DestroyTexture> scaled = scaledCopy(key, format);
     const SDL_Point margin = marginOf(key.width, key.height);
     copy.side = std::max(key.width + 2 * margin.x, key.height + 2 * margin.y);
-    copy.turned.reset(
-        SDL_CreateTexture(output_, format, SDL_TEXTUREACCESS_STREAMING, copy.side, copy.side));
-    if (!copy.turned) {
-        unturned_.erase(found);
-        fail("cannot turn a picture");
-    }
+    copy.format = format;
     copy.pixels.resize(static_cast<std::size_t>(key.width) * key.height);
     SDL_SetRenderTarget(output_, scaled.get());
     const bool read = SDL_RenderReadPixels(output_, nullptr, format, copy.pixels.data(),
@@ -473,42 +480,57 @@ KeptCopies::Unturned& KeptCopies::unturnedOf(const Key& key) {
     return copy;
 }
 
-void KeptCopies::turnOnce(const Key& key, const SDL_Rect& target, double degrees) {
+bool KeptCopies::turnOurselves(const Key& key, const SDL_Rect& target, double degrees) {
     SDL_Texture* texture = key.texture;
     SDL_BlendMode blending = SDL_BLENDMODE_NONE;
     SDL_GetTextureBlendMode(texture, &blending);
     const int width = target.w;
     const int height = target.h;
-    const SDL_FPoint center{static_cast<float>(width) / 2.0F, static_cast<float>(height) / 2.0F};
-    const Turn turn = turnOf(width, height, degrees, center);
-    const SDL_FRect exact = floating(target);
     // SDL turns quarter turns by another rule, and tints before turning where it does not blend.
     const bool quarter = static_cast<int>(degrees / 90) == degrees / 90;
     if (quarter || (blending != SDL_BLENDMODE_BLEND && blending != SDL_BLENDMODE_ADD) ||
         width <= 0 || height <= 0) {
-        SDL_RenderCopyExF(output_, texture, &key.source, &exact, degrees, nullptr, SDL_FLIP_NONE);
-        return;
+        return false;
     }
+    const SDL_FPoint center{static_cast<float>(width) / 2.0F, static_cast<float>(height) / 2.0F};
+    const Turn turn = turnOf(width, height, degrees, center);
     Unturned& unturned = unturnedOf(key);
     if (turn.box.w > unturned.side || turn.box.h > unturned.side) {
-        SDL_RenderCopyExF(output_, texture, &key.source, &exact, degrees, nullptr, SDL_FLIP_NONE);
-        return;
+        return false;
     }
+    std::vector<Turned>& turns = unturned.turns;
+    auto turned = std::ranges::find(turns, degrees, &Turned::degrees);
+    if (turned == turns.end()) {
+        // One that no sprite of this frame shows yet is turned again.
+        turned = std::ranges::find(turns, false, &Turned::used);
+    }
+    if (turned == turns.end()) {
+        turned = turns.insert(turns.end(), Turned{});
+        turned->texture.reset(SDL_CreateTexture(
+            output_, unturned.format, SDL_TEXTUREACCESS_STREAMING, unturned.side, unturned.side));
+        if (!turned->texture) {
+            turns.pop_back();
+            fail("cannot turn a picture");
+        }
+        ++made_;
+    }
+    turned->used = true;
     const SDL_Rect room{0, 0, turn.box.w, turn.box.h};
-    if (unturned.degrees != degrees) {
+    if (turned->degrees != degrees) {
         void* pixels = nullptr;
         int pitch = 0;
-        if (SDL_LockTexture(unturned.turned.get(), &room, &pixels, &pitch) != 0) {
+        if (SDL_LockTexture(turned->texture.get(), &room, &pixels, &pitch) != 0) {
             fail("cannot turn a picture");
         }
         turnInto(unturned.pixels.data(), width, height, turn, center, static_cast<Uint32*>(pixels),
                  pitch / static_cast<int>(sizeof(Uint32)));
-        SDL_UnlockTexture(unturned.turned.get());
-        unturned.degrees = degrees;
+        SDL_UnlockTexture(turned->texture.get());
+        turned->degrees = degrees;
     }
-    TextureLook::of(texture).applyTo(unturned.turned.get());
+    TextureLook::of(texture).applyTo(turned->texture.get());
     const SDL_Rect place{target.x + turn.box.x, target.y + turn.box.y, turn.box.w, turn.box.h};
-    SDL_RenderCopy(output_, unturned.turned.get(), &room, &place);
+    SDL_RenderCopy(output_, turned->texture.get(), &room, &place);
+    return true;
 }
 
 } // namespace engine

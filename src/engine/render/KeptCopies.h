@@ -79,9 +79,9 @@ private:
         bool used = true;
     };
 
-    /// A turned picture, drawn once by SDL for every sprite that shows it the same way: turning
-    /// is the dearest thing that it does. Until a picture is seen turned the same way twice, it
-    /// has no handle.
+    /// A picture that SDL turns by rules of its own, turned once for every sprite that shows it
+    /// the same way: turning is the dearest thing that it does. Until a picture is seen turned the
+    /// same way twice, it has no handle.
     struct Stamp {
         Handle<SDL_Texture, SDL_DestroyTexture> handle;
         /// Around the unturned picture, enough for any turn.
@@ -89,20 +89,28 @@ private:
         bool used = true;
     };
 
-    /// A picture at the size that it is drawn, ready to be turned, and room to turn it in. SDL
-    /// would scale it again and make two surfaces for every turned sprite.
+    /// The picture turned one way, kept while a frame shows it so, and then turned another way.
+    struct Turned {
+        /// Streaming, and large enough for any turn.
+        Handle<SDL_Texture, SDL_DestroyTexture> texture;
+        double degrees = std::numeric_limits<double>::quiet_NaN();
+        bool used = true;
+    };
+
+    /// A picture at the size that it is drawn, ready to be turned, and its turns: as many as one
+    /// frame shows at once, each turned once however often it is drawn. SDL would scale the picture
+    /// again and make two surfaces for every turned sprite.
     struct Unturned {
         std::vector<Uint32> pixels;
-        /// Streaming, and large enough for any turn.
-        Handle<SDL_Texture, SDL_DestroyTexture> turned;
-        /// The turn that `turned` holds.
-        double degrees = std::numeric_limits<double>::quiet_NaN();
         int side = 0;
+        Uint32 format = 0;
+        std::vector<Turned> turns;
         bool used = true;
     };
 
     void makeStamp(const TurnedKey& key, Stamp& stamp);
-    void turnOnce(const Key& key, const SDL_Rect& target, double degrees);
+    /// Turns a picture by our own rules, as SDL would, and whether it could.
+    bool turnOurselves(const Key& key, const SDL_Rect& target, double degrees);
     Unturned& unturnedOf(const Key& key);
     /// A texture of `format` that `key`'s part of its texture is scaled into, as SDL scales it.
     Handle<SDL_Texture, SDL_DestroyTexture> scaledCopy(const Key& key, Uint32 format);

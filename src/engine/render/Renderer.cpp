@@ -20,6 +20,26 @@ bool isOpaque(const SDL_Surface& surface) {
                        [](SDL_Color pixel) { return pixel.a == kOpaque; });
 }
 
+/// The farthest that a corner of a pixel with anything to show lies from the middle.
+float radiusOf(const SDL_Surface& surface) {
+    const auto* pixels = static_cast<const SDL_Color*>(surface.pixels);
+    const float middleX = static_cast<float>(surface.w) / 2;
+    const float middleY = static_cast<float>(surface.h) / 2;
+    float farthest = 0;
+    for (int y = 0; y < surface.h; ++y) {
+        const float down = std::max(std::abs(static_cast<float>(y) - middleY),
+                                    std::abs(static_cast<float>(y + 1) - middleY));
+        for (int x = 0; x < surface.w; ++x) {
+            if (pixels[static_cast<std::ptrdiff_t>(y) * surface.w + x].a != 0) {
+                const float across = std::max(std::abs(static_cast<float>(x) - middleX),
+                                              std::abs(static_cast<float>(x + 1) - middleX));
+                farthest = std::max(farthest, across * across + down * down);
+            }
+        }
+    }
+    return std::sqrt(farthest);
+}
+
 bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
@@ -165,6 +185,7 @@ const Renderer::Texture& Renderer::textureOf(const Image& image) {
         SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
         texture.image = image.weak_from_this();
         texture.opaque = isOpaque(*pixels);
+        texture.radius = radiusOf(*pixels);
         texture.serial = ++textureCount_;
     }
     return texture;
@@ -193,7 +214,14 @@ Drawn Renderer::planned(const Sprite& sprite) {
         target = {std::round(target.x + kNudge), std::round(target.y + kNudge),
                   std::round(target.w), std::round(target.h)};
     }
-    drawn.reach = reachOf(target, drawn.degrees);
+    // A part of a picture may show anything up to its corners.
+    const bool allOfIt = drawn.source.x == 0 && drawn.source.y == 0 &&
+                         static_cast<float>(drawn.source.w) == sprite.image->size().width &&
+                         static_cast<float>(drawn.source.h) == sprite.image->size().height;
+    const float scale = std::max(target.w / static_cast<float>(std::max(drawn.source.w, 1)),
+                                 target.h / static_cast<float>(std::max(drawn.source.h, 1)));
+    drawn.reach = reachOf(target, drawn.degrees,
+                          allOfIt ? texture.radius * scale : std::hypot(target.w, target.h) / 2);
     const SDL_Rect placed = whole(target);
     if (copies_ && drawn.degrees == 0 && placed.w > 0 && placed.h > 0) {
         const bool scaled = placed.w != drawn.source.w || placed.h != drawn.source.h;
@@ -214,19 +242,19 @@ Drawn Renderer::planned(const Sprite& sprite) {
     return drawn;
 }
 
-SDL_Rect Renderer::reachOf(const SDL_FRect& target, double degrees) const {
+SDL_Rect Renderer::reachOf(const SDL_FRect& target, double degrees, float radius) const {
     float left = target.x;
     float top = target.y;
     float right = target.x + target.w;
     float bottom = target.y + target.h;
     if (degrees != 0) {
-        // Turned any way, with room for the stamp that it may be drawn from.
-        const float radius = std::hypot(target.w, target.h) / 2 + 3;
+        // Turned any way, and smoothed, which may spread it by a pixel or two.
+        const float reach = radius + 3;
         const SDL_FPoint middle{target.x + target.w / 2, target.y + target.h / 2};
-        left = middle.x - radius;
-        right = middle.x + radius;
-        top = middle.y - radius;
-        bottom = middle.y + radius;
+        left = middle.x - reach;
+        right = middle.x + reach;
+        top = middle.y - reach;
+        bottom = middle.y + reach;
     }
     const SDL_Rect reach{static_cast<int>(std::floor(left)) + viewport_.x,
                          static_cast<int>(std::floor(top)) + viewport_.y,

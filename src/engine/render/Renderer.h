@@ -45,12 +45,15 @@ private:
         std::weak_ptr<const Image> image;
         Handle<SDL_Texture, SDL_DestroyTexture> handle;
         bool opaque = false;
+        /// How far from its middle the picture has anything to show, in its own pixels: a round
+        /// one turned any way covers no more than a circle.
+        float radius = 0;
         std::uint64_t serial = 0;
     };
 
     const Texture& textureOf(const Image& image);
     Drawn planned(const Sprite& sprite);
-    SDL_Rect reachOf(const SDL_FRect& target, double degrees) const;
+    SDL_Rect reachOf(const SDL_FRect& target, double degrees, float radius) const;
     void put(const Drawn& drawn);
 
     SDL_Renderer* output_;
