@@ -286,13 +286,16 @@ TEST_F(Drawing, KeepsItsCopiesWhileAFrameShowsThem) {
     fading->setOpacity(1);
 
     Drawings drawings(SDL_PIXELFORMAT_RGB888, 745, 993);
+    // The first frame is drawn whole, as SDL would draw it; the copies come with the next that
+    // changes.
     drawings.Draw();
+    fading->setOpacity(2);
     drawings.Draw();
     const std::size_t made = drawings.renderer.copiesMade();
     EXPECT_GE(made, 4U);
     for (int frame = 0; frame < 4; ++frame) {
         // A frame that changes one thing draws from the copies of all the others.
-        fading->setOpacity(static_cast<std::uint8_t>(2 + frame));
+        fading->setOpacity(static_cast<std::uint8_t>(3 + frame));
         EXPECT_THAT(drawings.Draw(), Not(IsEmpty()));
         EXPECT_EQ(drawings.renderer.copiesMade(), made) << "frame " << frame;
     }

@@ -378,15 +378,16 @@ Handle<SDL_Texture, SDL_DestroyTexture> KeptCopies::convertedCopy(SDL_Texture* t
 }
 
 void KeptCopies::drawScaled(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
-                            bool plain) {
+                            bool plain, bool uncut) {
     const Key key{.texture = texture, .source = source, .width = target.w, .height = target.h};
     const bool converted = plain && converts(texture);
     auto [copy, isNew] = (converted ? converted_ : scaled_).try_emplace(key);
     copy->second.used = true;
     const bool scaled = source.w != target.w || source.h != target.h;
-    if (!scaled && isNew) {
-        // A picture cut anew every frame, as a fill bar is, would be converted twice: a copy
-        // pays from the second frame that shows the same.
+    // A picture cut anew every frame, as a fill bar is, would be converted twice: a copy pays from
+    // the second frame that shows the same. Nor is a first frame kept waiting for copies, where
+    // SDL draws the same without them.
+    if ((!scaled && isNew) || (!copy->second.handle && uncut)) {
         SDL_RenderCopy(output_, texture, &source, &target);
         return;
     }

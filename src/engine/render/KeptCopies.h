@@ -37,9 +37,9 @@ public:
     /// Whether a texture's plain copies are of another format.
     bool converts(SDL_Texture* texture) const;
     /// Draws a part of a texture at the size of `target`, in the viewport. A `plain` one is
-    /// copied as it is, untinted and unblended.
+    /// copied as it is, untinted and unblended. `uncut`: nothing clips the output.
     void drawScaled(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
-                    bool plain);
+                    bool plain, bool uncut);
     /// Draws a part of a texture turned about the middle of `target`, in the viewport.
     void drawTurned(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
                     double degrees);

@@ -14,30 +14,37 @@ int rounded(float value) {
     return static_cast<int>(std::lround(value));
 }
 
-bool isOpaque(const SDL_Surface& surface) {
-    const auto* pixels = static_cast<const SDL_Color*>(surface.pixels);
-    return std::all_of(pixels, pixels + static_cast<std::ptrdiff_t>(surface.w) * surface.h,
-                       [](SDL_Color pixel) { return pixel.a == kOpaque; });
-}
-
-/// The farthest that a corner of a pixel with anything to show lies from the middle.
-float radiusOf(const SDL_Surface& surface) {
+/// Whether a picture is opaque all over, and how far from its middle a corner of a pixel with
+/// anything to show lies.
+std::pair<bool, float> shapeOf(const SDL_Surface& surface) {
     const auto* pixels = static_cast<const SDL_Color*>(surface.pixels);
     const float middleX = static_cast<float>(surface.w) / 2;
     const float middleY = static_cast<float>(surface.h) / 2;
+    const auto farther = [](float at, float middle) {
+        return std::max(std::abs(at - middle), std::abs(at + 1 - middle));
+    };
+    bool opaque = true;
     float farthest = 0;
     for (int y = 0; y < surface.h; ++y) {
-        const float down = std::max(std::abs(static_cast<float>(y) - middleY),
-                                    std::abs(static_cast<float>(y + 1) - middleY));
-        for (int x = 0; x < surface.w; ++x) {
-            if (pixels[static_cast<std::ptrdiff_t>(y) * surface.w + x].a != 0) {
-                const float across = std::max(std::abs(static_cast<float>(x) - middleX),
-                                              std::abs(static_cast<float>(x + 1) - middleX));
-                farthest = std::max(farthest, across * across + down * down);
-            }
+        const SDL_Color* row = pixels + static_cast<std::ptrdiff_t>(y) * surface.w;
+        const SDL_Color* end = row + surface.w;
+        const auto shown = [](SDL_Color pixel) { return pixel.a != 0; };
+        opaque =
+            opaque && std::all_of(row, end, [](SDL_Color pixel) { return pixel.a == kOpaque; });
+        const SDL_Color* first = std::find_if(row, end, shown);
+        if (first == end) {
+            continue;
         }
+        const SDL_Color* last =
+            std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first), shown)
+                .base() -
+            1;
+        const float across = std::max(farther(static_cast<float>(first - row), middleX),
+                                      farther(static_cast<float>(last - row), middleX));
+        const float down = farther(static_cast<float>(y), middleY);
+        farthest = std::max(farthest, across * across + down * down);
     }
-    return std::sqrt(farthest);
+    return {opaque, std::sqrt(farthest)};
 }
 
 bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
@@ -133,7 +140,9 @@ std::span<const SDL_Rect> Renderer::finishFrame() {
     const auto drawAll = [&] {
         SDL_SetRenderDrawColor(output_, 0, 0, 0, kOpaque);
         SDL_RenderClear(output_);
+        drawingWhole_ = true;
         std::ranges::for_each(frame_, [&](const Drawn& drawn) { put(drawn); });
+        drawingWhole_ = false;
         changed_.push_back({0, 0, outputSize_.x, outputSize_.y});
     };
     if (whole_) {
@@ -184,8 +193,7 @@ const Renderer::Texture& Renderer::textureOf(const Image& image) {
         }
         SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
         texture.image = image.weak_from_this();
-        texture.opaque = isOpaque(*pixels);
-        texture.radius = radiusOf(*pixels);
+        std::tie(texture.opaque, texture.radius) = shapeOf(*pixels);
         texture.serial = ++textureCount_;
     }
     return texture;
@@ -277,7 +285,8 @@ void Renderer::put(const Drawn& drawn) {
     if (copies_ && drawn.degrees != 0) {
         copies_->drawTurned(texture, drawn.source, whole(drawn.target), drawn.degrees);
     } else if (drawn.throughCopy) {
-        copies_->drawScaled(texture, drawn.source, whole(drawn.target), drawn.plain());
+        copies_->drawScaled(texture, drawn.source, whole(drawn.target), drawn.plain(),
+                            drawingWhole_);
     } else {
         SDL_RenderCopyExF(output_, texture, &drawn.source, &drawn.target, drawn.degrees, nullptr,
                           SDL_FLIP_NONE);

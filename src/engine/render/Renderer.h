@@ -65,6 +65,8 @@ private:
     SDL_Rect viewport_{};
     float scale_ = 1;
     bool whole_ = true;
+    /// Whether the frame is being drawn whole, with nothing to clip it.
+    bool drawingWhole_ = false;
     DrawList list_;
     std::unordered_map<const Image*, Texture> textures_;
     std::uint64_t textureCount_ = 0;
