@@ -30,11 +30,6 @@ std::int64_t waste(const SDL_Rect& one, const SDL_Rect& other) {
     return area(joined(one, other)) - area(one) - area(other) + shared;
 }
 
-bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-
 class Region {
 public:
     void add(SDL_Rect rect) {

@@ -48,6 +48,12 @@ struct Drawn {
     }
 };
 
+/// Whether `inner` lies wholly within `outer`.
+inline bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 /// Where the output must be drawn again for it to show `after` where it showed `before`: around
 /// whatever the one frame draws and the other does not draw in the same order. A few rectangles,
 /// which may overlap, none at all where the two frames look alike. Every rectangle holds the

@@ -47,11 +47,6 @@ std::pair<bool, float> shapeOf(const SDL_Surface& surface) {
     return {opaque, std::sqrt(farthest)};
 }
 
-bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-
 /// A target in whole pixels, as the software renderer draws it.
 SDL_Rect whole(const SDL_FRect& rect) {
     return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w),
@@ -242,7 +237,7 @@ Drawn Renderer::planned(const Sprite& sprite) {
             drawn.throughCopy = drawn.plain() && copies_->converts(drawn.texture) &&
                                 KeptCopies::holds(drawn.texture, drawn.source);
         }
-        // Its box on the output, for the reach of a picture that is not turned.
+        // Copied over every pixel of its box, which is its reach.
         drawn.covers =
             drawn.blending == SDL_BLENDMODE_NONE &&
             (drawn.throughCopy || (!scaled && KeptCopies::holds(drawn.texture, drawn.source)));
@@ -256,8 +251,8 @@ SDL_Rect Renderer::reachOf(const SDL_FRect& target, double degrees, float radius
     float right = target.x + target.w;
     float bottom = target.y + target.h;
     if (degrees != 0) {
-        // Turned any way, and smoothed, which may spread it by a pixel or two.
-        const float reach = radius + 3;
+        // Turned any way, and smoothed and scaled, which may spread it by a pixel or two.
+        const float reach = radius + 4;
         const SDL_FPoint middle{target.x + target.w / 2, target.y + target.h / 2};
         left = middle.x - reach;
         right = middle.x + reach;
