@@ -85,6 +85,21 @@ public:
         return grew;
     }
 
+    /// Drops each rectangle that another holds, as grown ones may be.
+    void dropHeld() {
+        for (std::size_t i = 0; i < rects_.size();) {
+            const bool held = std::ranges::any_of(rects_, [&](const SDL_Rect& other) {
+                return &other != &rects_[i] && holds(other, rects_[i]) &&
+                       (!holds(rects_[i], other) || &other < &rects_[i]);
+            });
+            if (held) {
+                rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(i));
+            } else {
+                ++i;
+            }
+        }
+    }
+
     std::vector<SDL_Rect> take() { return std::move(rects_); }
 
 private:
@@ -140,7 +155,9 @@ std::vector<SDL_Rect> changesBetween(std::span<const Drawn> before, std::span<co
     do {
         changed.simplify();
     } while (changed.holdWhole(after));
-    // Grown rectangles may overlap, which costs a little and is harmless: each is drawn whole.
+    changed.dropHeld();
+    // Grown rectangles may still overlap, which costs a little and is harmless: each is drawn
+    // whole.
     return changed.take();
 }
 
