@@ -4,8 +4,10 @@
 #include "bench_window.h"
 
 #include "app/AppDelegate.h"
+#include "engine/Handle.h"
 #include "engine/audio/Mixer.h"
 #include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/services/Log.h"
 #include "host/common/Options.h"
 #include "host/desktop/Window.h"
@@ -460,6 +462,48 @@ void MeasureSlowestFrame() {
     Row("slowest frame of a campaign", format("%.1f ms", slowest), "33 ms", slowest < 33);
 }
 
+/// The copies that the software road makes of pictures, to scale and turn them, over a campaign
+/// drawn frame by frame as a window of each size draws it, and how many were made in vain.
+void MeasureCopies() {
+    struct Output {
+        explicit Output(int width, int height)
+            : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)),
+              output(SDL_CreateSoftwareRenderer(surface.get())),
+              renderer(*output, {768, 1024}, SDL_PIXELFORMAT_RGB888) {}
+
+        Handle<SDL_Surface, SDL_FreeSurface> surface;
+        Handle<SDL_Renderer, SDL_DestroyRenderer> output;
+        engine::Renderer renderer;
+    };
+    std::vector<std::unique_ptr<Output>> outputs;
+    outputs.push_back(std::make_unique<Output>(745, 993));
+    outputs.push_back(std::make_unique<Output>(768, 1024));
+
+    HeadlessGame game;
+    Player player(game);
+    game.observer = [&](const auto& work) {
+        const std::uint64_t frame = director().frameNumber();
+        work();
+        if (director().frameNumber() != frame) {
+            for (const auto& output : outputs) {
+                output->renderer.startFrame();
+                output->renderer.draw(director());
+                output->renderer.finishFrame();
+            }
+        }
+    };
+    GoToLevelSelect(player);
+    PlayCampaign(player);
+    for (const auto& output : outputs) {
+        const auto made = static_cast<double>(output->renderer.copiesMade());
+        const auto inVain = static_cast<double>(output->renderer.copiesMadeInVain());
+        const double share = made > 0 ? 100 * inVain / made : 0;
+        Row(format("copies used in one frame only, a campaign at %dx%d", output->surface->w,
+                   output->surface->h),
+            format("%.0f of %.0f (%.1f %%)", inVain, made, share), "5 %", share <= 5);
+    }
+}
+
 } // namespace
 } // namespace plovix
 
@@ -471,6 +515,7 @@ int main() {
         // First, while nothing else has grown the process.
         MeasureMemory();
         MeasureSlowestFrame();
+        MeasureCopies();
         std::ranges::for_each(kBusyScreens, MeasureFrame);
 
         std::printf("\n| %-44s | %-26s | %-26s | %-14s | %-6s |\n|---|---|---|---|---|\n", "what",

@@ -24,10 +24,17 @@ struct Output {
         : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format)),
           renderer(SDL_CreateSoftwareRenderer(surface.get())) {}
 
+    /// What it shows: the byte that a format without alpha leaves unused is nobody's, and SDL
+    /// fills it as it goes.
     std::vector<std::uint32_t> pixels() const {
         SDL_RenderFlush(renderer.get());
+        const SDL_PixelFormat& format = *surface->format;
+        const std::uint32_t shown = format.Rmask | format.Gmask | format.Bmask | format.Amask;
         const auto* first = static_cast<const std::uint32_t*>(surface->pixels);
-        return {first, first + static_cast<std::ptrdiff_t>(surface->w) * surface->h};
+        std::vector<std::uint32_t> pixels(first, first + static_cast<std::ptrdiff_t>(surface->w) *
+                                                             surface->h);
+        std::ranges::for_each(pixels, [shown](std::uint32_t& pixel) { pixel &= shown; });
+        return pixels;
     }
 
     Handle<SDL_Surface, SDL_FreeSurface> surface;
@@ -286,22 +293,58 @@ TEST_F(Drawing, KeepsItsCopiesWhileAFrameShowsThem) {
     fading->setOpacity(1);
 
     Drawings drawings(SDL_PIXELFORMAT_RGB888, 745, 993);
-    // The first frame is drawn whole, as SDL would draw it; the copies come with the next that
-    // changes.
-    drawings.Draw();
-    fading->setOpacity(2);
-    drawings.Draw();
+    // SDL draws the pictures as they come, and the copies come with the third frame that draws
+    // them alike.
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(drawings.renderer.copiesMade(), 0U) << "frame " << frame;
+        fading->setOpacity(static_cast<std::uint8_t>(1 + frame));
+        drawings.Draw();
+    }
     const std::size_t made = drawings.renderer.copiesMade();
     EXPECT_GE(made, 4U);
     for (int frame = 0; frame < 4; ++frame) {
         // A frame that changes one thing draws from the copies of all the others.
-        fading->setOpacity(static_cast<std::uint8_t>(3 + frame));
+        fading->setOpacity(static_cast<std::uint8_t>(4 + frame));
         EXPECT_THAT(drawings.Draw(), Not(IsEmpty()));
         EXPECT_EQ(drawings.renderer.copiesMade(), made) << "frame " << frame;
     }
     DrawOneByOne(drawings.whole.renderer.get(), drawings.textures);
     EXPECT_TRUE(std::ranges::equal(drawings.window.pixels(), drawings.whole.pixels()));
     EXPECT_THAT(drawings.Draw(), IsEmpty());
+}
+
+TEST_F(Drawing, MakesNoCopiesOfPicturesThatChangeSizeEveryFrame) {
+    const std::shared_ptr<const Image> cube = assets().image("game_5_cube.png");
+    const Size size = cube->size();
+    auto* sprites = node->add<Sprites>();
+    const auto frameOf = [&](int frame) {
+        const float grown = 1 + 0.02F * static_cast<float>(frame);
+        sprites->shown = {
+            // Squashed and stretched, as a bouncing button is.
+            {.image = cube.get(),
+             .part = Rect::of(size),
+             .box = Rect::around({200, 700}, {size.width * grown, size.height / grown})},
+            // Growing as it turns, as a twinkle does.
+            {.image = cube.get(),
+             .part = Rect::of(size),
+             .opacity = 200,
+             .box = Rect::around({500, 700}, {size.width * grown, size.height * grown}),
+             .rotation = 10.0F + static_cast<float>(frame)},
+            // Cut shorter, as a countdown bar is.
+            {.image = cube.get(),
+             .part = {0, 0, size.width - static_cast<float>(frame), size.height},
+             .box = {100, 200, 100 + (size.width - static_cast<float>(frame)) * 1.3F,
+                     200 + size.height * 1.3F}}};
+    };
+    Drawings drawings(SDL_PIXELFORMAT_RGB888, 745, 993);
+    for (int frame = 0; frame < 40; ++frame) {
+        frameOf(frame);
+        drawings.Draw();
+        DrawOneByOne(drawings.whole.renderer.get(), drawings.textures);
+        ASSERT_TRUE(std::ranges::equal(drawings.window.pixels(), drawings.whole.pixels()))
+            << "frame " << frame;
+    }
+    EXPECT_EQ(drawings.renderer.copiesMade(), 0U);
 }
 
 using DrawingWhatChanged = GameTest;

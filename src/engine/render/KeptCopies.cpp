@@ -16,6 +16,11 @@
 namespace engine {
 namespace {
 
+/// How many frames a picture shows at the same sizes before it is worth copying at them.
+constexpr std::uint64_t kSettling = 30;
+/// SDL scales a picture smaller than this as cheaply as it copies it.
+constexpr int kSmallest = 64 * 64;
+
 /// How a texture is tinted and blended.
 struct TextureLook {
     Uint8 red = kOpaque;
@@ -272,44 +277,102 @@ std::size_t KeptCopies::Hash::operator()(const TurnedKey& key) const {
 }
 
 void KeptCopies::age(const std::function<bool(SDL_Texture*)>& exists) {
+    const std::uint64_t last = frame_++;
+    const auto kept = [&](const auto& copy) {
+        return copy.second.seen.last == last && exists(copy.first.texture);
+    };
+    // A copy drawn from only by the frame that made it did nothing but cost.
+    const auto drop = [&](const Seen& seen) {
+        inVain_ += seen.drawsWhenMade != 0 && seen.draws == seen.drawsWhenMade ? 1 : 0;
+    };
     const auto ageAll = [&](auto& copies) {
-        for (auto copy = copies.begin(); copy != copies.end();) {
-            const bool used = std::exchange(copy->second.used, false);
-            copy = used && exists(copy->first.texture) ? std::next(copy) : copies.erase(copy);
-        }
+        std::erase_if(copies, [&](const auto& copy) {
+            if (kept(copy)) {
+                return false;
+            }
+            drop(copy.second.seen);
+            return true;
+        });
     };
     ageAll(scaled_);
     ageAll(converted_);
     ageAll(stamps_);
-    ageAll(unturned_);
-    for (auto& [key, unturned] : unturned_) {
-        std::erase_if(unturned.turns,
-                      [](Turned& turn) { return !std::exchange(turn.used, false); });
+    // The turns of a picture go with it: one that a frame does not show is turned another way
+    // for the next.
+    for (const auto& copy : unturned_) {
+        if (!kept(copy)) {
+            std::ranges::for_each(copy.second.turns, drop, &Turned::seen);
+        }
     }
+    ageAll(unturned_);
+    std::erase_if(pictures_, [&](const auto& picture) { return picture.second.shown != last; });
+}
+
+void KeptCopies::shown(const Key& key, bool newSize) {
+    auto [picture, isNew] = pictures_.try_emplace(wholeOf(key));
+    Sizes& sizes = picture->second;
+    if (isNew) {
+        sizes.first = frame_;
+    } else if (newSize && sizes.first != frame_) {
+        sizes.resized = frame_;
+    }
+    sizes.shown = frame_;
+}
+
+bool KeptCopies::steady(const Key& key) const {
+    const auto picture = pictures_.find(wholeOf(key));
+    return picture == pictures_.end() || picture->second.resized == kNever ||
+           frame_ - picture->second.resized > kSettling;
+}
+
+bool KeptCopies::worthMaking(const Key& key, const Seen& seen) const {
+    return key.width * key.height >= kSmallest && steady(key) &&
+           seen.steadyDraws - (seen.drawn == frame_ ? 1 : 0) >= 2;
+}
+
+void KeptCopies::drew(Seen& seen, bool steady) const {
+    seen.last = frame_;
+    if (seen.drawn != frame_) {
+        seen.drawn = frame_;
+        ++seen.draws;
+        seen.steadyDraws += steady ? 1 : 0;
+    }
+}
+
+void KeptCopies::noteMade(Seen& seen) {
+    drew(seen);
+    seen.drawsWhenMade = seen.draws;
+    ++made_;
 }
 
 void KeptCopies::keep(SDL_Texture* texture, const SDL_Rect& source, SDL_Rect target, double degrees,
                       bool plain) {
     const Key key{.texture = texture, .source = source, .width = target.w, .height = target.h};
-    const auto mark = [](auto& copies, const auto& key) {
-        if (const auto copy = copies.find(key); copy != copies.end()) {
-            copy->second.used = true;
-        }
-    };
     if (degrees == 0) {
-        mark(plain && converts(texture) ? converted_ : scaled_, key);
+        wanted(plain && converts(texture) ? converted_ : scaled_, key).seen.last = frame_;
         return;
     }
-    if (const auto unturned = unturned_.find(key); unturned != unturned_.end()) {
-        unturned->second.used = true;
-        for (Turned& turn : unturned->second.turns) {
-            turn.used = turn.used || turn.degrees == degrees;
+    Unturned& unturned = wanted(unturned_, key);
+    unturned.seen.last = frame_;
+    for (Turned& turn : unturned.turns) {
+        if (turn.degrees == degrees) {
+            turn.seen.last = frame_;
         }
     }
     TurnedKey turned;
     static_cast<Key&>(turned) = key;
     turned.degrees = degrees;
-    mark(stamps_, turned);
+    if (const auto stamp = stamps_.find(turned); stamp != stamps_.end()) {
+        stamp->second.seen.last = frame_;
+    }
+}
+
+bool KeptCopies::drawsFromCopy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
+                               bool plain) const {
+    const Key key{.texture = texture, .source = source, .width = target.w, .height = target.h};
+    const auto& copies = plain && converts(texture) ? converted_ : scaled_;
+    const auto copy = copies.find(key);
+    return copy != copies.end() && (copy->second.handle || worthMaking(key, copy->second.seen));
 }
 
 bool KeptCopies::holds(SDL_Texture* texture, const SDL_Rect& source) {
@@ -344,7 +407,6 @@ Handle<SDL_Texture, SDL_DestroyTexture> KeptCopies::scaledCopy(const Key& key, U
     if (!copy) {
         fail("cannot scale a picture");
     }
-    ++made_;
     // A new texture is clear.
     const PlainCopying plain(key.texture);
     SDL_SetRenderTarget(output_, copy.get());
@@ -368,7 +430,6 @@ Handle<SDL_Texture, SDL_DestroyTexture> KeptCopies::convertedCopy(SDL_Texture* t
     if (!copy) {
         fail("cannot convert a picture");
     }
-    ++made_;
     // Converted pixel by pixel, just as SDL converts it whenever it is drawn.
     const PlainCopying plain(texture);
     SDL_SetRenderTarget(output_, copy.get());
@@ -381,29 +442,32 @@ void KeptCopies::drawScaled(SDL_Texture* texture, const SDL_Rect& source, const 
                             bool plain, bool uncut) {
     const Key key{.texture = texture, .source = source, .width = target.w, .height = target.h};
     const bool converted = plain && converts(texture);
-    auto [copy, isNew] = (converted ? converted_ : scaled_).try_emplace(key);
-    copy->second.used = true;
-    const bool scaled = source.w != target.w || source.h != target.h;
-    // A picture cut anew every frame, as a fill bar is, would be converted twice: a copy pays from
-    // the second frame that shows the same. Nor is a first frame kept waiting for copies, where
-    // SDL draws the same without them.
-    if ((!scaled && isNew) || (!copy->second.handle && uncut)) {
+    Scaled& copy = wanted(converted ? converted_ : scaled_, key);
+    // A sprite drawn at a new size every frame, or a picture cut anew, as a fill bar is, would
+    // make a copy every frame: one pays from the second frame in a row that shows the same. Nor is
+    // a first frame kept waiting for copies. SDL draws the same without them, where nothing cuts
+    // what it scales.
+    const bool worth = worthMaking(key, copy.seen);
+    drew(copy.seen, steady(key));
+    if (!copy.handle && (!worth || uncut)) {
         SDL_RenderCopy(output_, texture, &source, &target);
         return;
     }
-    if (!copy->second.handle) {
+    if (!copy.handle) {
+        const bool scaled = source.w != target.w || source.h != target.h;
         Uint32 format = 0;
         SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
         if (!converted) {
-            copy->second.handle = scaledCopy(key, format);
+            copy.handle = scaledCopy(key, format);
         } else if (scaled) {
-            copy->second.handle = convertedCopy(scaledCopy(key, format).get(), nullptr);
+            copy.handle = convertedCopy(scaledCopy(key, format).get(), nullptr);
         } else {
-            copy->second.handle = convertedCopy(texture, &source);
+            copy.handle = convertedCopy(texture, &source);
         }
+        noteMade(copy.seen);
     }
-    TextureLook::of(texture).applyTo(copy->second.handle.get());
-    SDL_RenderCopy(output_, copy->second.handle.get(), nullptr, &target);
+    TextureLook::of(texture).applyTo(copy.handle.get());
+    SDL_RenderCopy(output_, copy.handle.get(), nullptr, &target);
 }
 
 void KeptCopies::drawTurned(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
@@ -418,22 +482,22 @@ void KeptCopies::drawTurned(SDL_Texture* texture, const SDL_Rect& source, const 
     if (turnOurselves(key, target, degrees)) {
         return;
     }
-    auto [stamp, isNew] = stamps_.try_emplace(key);
-    stamp->second.used = true;
-    if (isNew) {
-        // A stamp pays from the second time that a picture is turned the same way.
+    Stamp& stamp = wanted(stamps_, key);
+    const bool worth = worthMaking(key, stamp.seen);
+    drew(stamp.seen, steady(key));
+    if (!stamp.handle && !worth) {
         SDL_RenderCopyExF(output_, texture, &source, &floatingTarget, degrees, nullptr,
                           SDL_FLIP_NONE);
         return;
     }
-    if (!stamp->second.handle) {
-        makeStamp(key, stamp->second);
+    if (!stamp.handle) {
+        makeStamp(key, stamp);
     }
-    TextureLook::of(texture).applyTo(stamp->second.handle.get());
-    const SDL_Point margin = stamp->second.margin;
+    TextureLook::of(texture).applyTo(stamp.handle.get());
+    const SDL_Point margin = stamp.margin;
     const SDL_Rect place{target.x - margin.x, target.y - margin.y, target.w + 2 * margin.x,
                          target.h + 2 * margin.y};
-    SDL_RenderCopy(output_, stamp->second.handle.get(), nullptr, &place);
+    SDL_RenderCopy(output_, stamp.handle.get(), nullptr, &place);
 }
 
 void KeptCopies::makeStamp(const TurnedKey& key, Stamp& stamp) {
@@ -444,7 +508,7 @@ void KeptCopies::makeStamp(const TurnedKey& key, Stamp& stamp) {
     if (!stamp.handle) {
         fail("cannot turn a picture");
     }
-    ++made_;
+    noteMade(stamp.seen);
     // Copied as it is, the turned picture is what SDL would blend onto the window, so that
     // blending the stamp gives the very same pixels. Tint and opacity come at that step.
     const PlainCopying plain(key.texture);
@@ -456,13 +520,7 @@ void KeptCopies::makeStamp(const TurnedKey& key, Stamp& stamp) {
     SDL_SetRenderTarget(output_, nullptr);
 }
 
-KeptCopies::Unturned& KeptCopies::unturnedOf(const Key& key) {
-    auto [found, isNew] = unturned_.try_emplace(key);
-    Unturned& copy = found->second;
-    copy.used = true;
-    if (!isNew) {
-        return copy;
-    }
+void KeptCopies::makeUnturned(const Key& key, Unturned& copy) {
     const Uint32 format = turnedFormat(key.texture, key.source, key.width, key.height);
     // SDL scales the picture as it would before turning it, into a picture of its own.
     const Handle<SDL_Texture, SDL_DestroyTexture> scaled = scaledCopy(key, format);
@@ -475,10 +533,10 @@ KeptCopies::Unturned& KeptCopies::unturnedOf(const Key& key) {
                                            key.width * static_cast<int>(sizeof(Uint32))) == 0;
     SDL_SetRenderTarget(output_, nullptr);
     if (!read) {
-        unturned_.erase(found);
+        copy.pixels.clear();
         fail("cannot turn a picture");
     }
-    return copy;
+    noteMade(copy.seen);
 }
 
 bool KeptCopies::turnOurselves(const Key& key, const SDL_Rect& target, double degrees) {
@@ -493,9 +551,20 @@ bool KeptCopies::turnOurselves(const Key& key, const SDL_Rect& target, double de
         width <= 0 || height <= 0) {
         return false;
     }
+    Unturned& unturned = wanted(unturned_, key);
+    const bool worth = worthMaking(key, unturned.seen);
+    drew(unturned.seen, steady(key));
+    if (unturned.pixels.empty() && !worth) {
+        const SDL_FRect floatingTarget = floating(target);
+        SDL_RenderCopyExF(output_, texture, &key.source, &floatingTarget, degrees, nullptr,
+                          SDL_FLIP_NONE);
+        return true;
+    }
+    if (unturned.pixels.empty()) {
+        makeUnturned(key, unturned);
+    }
     const SDL_FPoint center{static_cast<float>(width) / 2.0F, static_cast<float>(height) / 2.0F};
     const Turn turn = turnOf(width, height, degrees, center);
-    Unturned& unturned = unturnedOf(key);
     if (turn.box.w > unturned.side || turn.box.h > unturned.side) {
         return false;
     }
@@ -503,7 +572,8 @@ bool KeptCopies::turnOurselves(const Key& key, const SDL_Rect& target, double de
     auto turned = std::ranges::find(turns, degrees, &Turned::degrees);
     if (turned == turns.end()) {
         // One that no sprite of this frame shows yet is turned again.
-        turned = std::ranges::find(turns, false, &Turned::used);
+        turned = std::ranges::find_if(turns,
+                                      [&](const Turned& turn) { return turn.seen.last != frame_; });
     }
     if (turned == turns.end()) {
         turned = turns.insert(turns.end(), Turned{});
@@ -513,9 +583,9 @@ bool KeptCopies::turnOurselves(const Key& key, const SDL_Rect& target, double de
             turns.pop_back();
             fail("cannot turn a picture");
         }
-        ++made_;
+        noteMade(turned->seen);
     }
-    turned->used = true;
+    drew(turned->seen);
     const SDL_Rect room{0, 0, turn.box.w, turn.box.h};
     if (turned->degrees != degrees) {
         void* pixels = nullptr;

@@ -4,8 +4,10 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <limits>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -13,7 +15,8 @@ namespace engine {
 
 /// What SDL's software renderer would otherwise redo for every sprite of every frame: a picture
 /// scaled to the size that it is drawn, and turned. Each copy is made as SDL would make it, so
-/// that drawing from it gives the very same pixels.
+/// that drawing from it gives the very same pixels. A copy is made only where it will serve: for a
+/// picture that has been shown at the same sizes for a while, and drawn again since.
 class KeptCopies {
 public:
     /// `output` must outlive this. Plain copies are kept in `outputFormat`, unless it is unknown,
@@ -21,12 +24,16 @@ public:
     KeptCopies(SDL_Renderer& output, Uint32 outputFormat)
         : output_(&output), outputFormat_(outputFormat) {}
 
-    /// Once a frame: drops the copies that the last frame did not show, and those of textures
-    /// that are gone.
+    /// Once a frame, before it is planned: drops the copies that the last frame did not show,
+    /// and those of textures that are gone.
     void age(const std::function<bool(SDL_Texture*)>& exists);
     /// Keeps what a frame shows this way, whether or not it is drawn again.
     void keep(SDL_Texture* texture, const SDL_Rect& source, SDL_Rect target, double degrees,
               bool plain);
+    /// Whether a picture scaled to `target` would be drawn from a copy in this frame, which it is
+    /// once the copy is worth making. Until then SDL scales it as it draws it.
+    bool drawsFromCopy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
+                       bool plain) const;
 
     /// Whether a texture has every pixel of `source`.
     static bool holds(SDL_Texture* texture, const SDL_Rect& source);
@@ -46,6 +53,8 @@ public:
 
     /// How many copies have been made since the start, which a frame like the last makes none of.
     std::size_t made() const { return made_; }
+    /// How many of those were dropped without being drawn from after the frame that made them.
+    std::size_t madeInVain() const { return inVain_; }
 
 private:
     /// A part of a texture at the size that it is drawn.
@@ -72,11 +81,24 @@ private:
         std::size_t operator()(const TurnedKey& key) const;
     };
 
-    /// A picture at the size that it is drawn. One that only needs converting has no handle until
-    /// it is seen a second time.
+    static constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();
+
+    /// What a copy is wanted for: the last frame that showed it, and those that drew it, and how
+    /// many had drawn it by the one that made it.
+    struct Seen {
+        std::uint64_t last = 0;
+        std::uint64_t drawn = kNever;
+        int draws = 0;
+        /// Those that drew it while its picture kept its sizes.
+        int steadyDraws = 0;
+        /// 0 while no copy is made.
+        int drawsWhenMade = 0;
+    };
+
+    /// A picture at the size that it is drawn, which has no handle until it is worth making.
     struct Scaled {
         Handle<SDL_Texture, SDL_DestroyTexture> handle;
-        bool used = true;
+        Seen seen;
     };
 
     /// A picture that SDL turns by rules of its own, turned once for every sprite that shows it
@@ -86,7 +108,7 @@ private:
         Handle<SDL_Texture, SDL_DestroyTexture> handle;
         /// Around the unturned picture, enough for any turn.
         SDL_Point margin{};
-        bool used = true;
+        Seen seen;
     };
 
     /// The picture turned one way, kept while a frame shows it so, and then turned another way.
@@ -94,24 +116,48 @@ private:
         /// Streaming, and large enough for any turn.
         Handle<SDL_Texture, SDL_DestroyTexture> texture;
         double degrees = std::numeric_limits<double>::quiet_NaN();
-        bool used = true;
+        Seen seen;
     };
 
     /// A picture at the size that it is drawn, ready to be turned, and its turns: as many as one
     /// frame shows at once, each turned once however often it is drawn. SDL would scale the picture
-    /// again and make two surfaces for every turned sprite.
+    /// again and make two surfaces for every turned sprite. It has no pixels until they are worth
+    /// making.
     struct Unturned {
         std::vector<Uint32> pixels;
         int side = 0;
         Uint32 format = 0;
         std::vector<Turned> turns;
-        bool used = true;
+        Seen seen;
     };
 
     void makeStamp(const TurnedKey& key, Stamp& stamp);
     /// Turns a picture by our own rules, as SDL would, and whether it could.
     bool turnOurselves(const Key& key, const SDL_Rect& target, double degrees);
-    Unturned& unturnedOf(const Key& key);
+    /// The copy of `key` in `copies`, first wanted in this frame if it is new.
+    template <typename Copies>
+    typename Copies::mapped_type& wanted(Copies& copies, const typename Copies::key_type& key) {
+        auto [copy, isNew] = copies.try_emplace(key);
+        if constexpr (std::is_same_v<typename Copies::key_type, Key>) {
+            shown(key, isNew);
+        }
+        return copy->second;
+    }
+    /// A part of a texture at whatever size.
+    static Key wholeOf(const Key& key) { return {.texture = key.texture, .source = key.source}; }
+    /// Notes that a frame shows a part of a texture at the size of `key`, at which it has not
+    /// been shown before if `newSize`.
+    void shown(const Key& key, bool newSize);
+    /// Whether a picture has kept its sizes for a while.
+    bool steady(const Key& key) const;
+    /// Whether a copy is worth making in this frame: its picture is steady, and an earlier frame
+    /// drew what it is for while it was.
+    bool worthMaking(const Key& key, const Seen& seen) const;
+    /// Marks a copy as drawn in this frame.
+    void drew(Seen& seen, bool steady = true) const;
+    /// Notes that a copy is made in this frame, to be drawn from.
+    void noteMade(Seen& seen);
+    void makeUnturned(const Key& key, Unturned& copy);
     /// A texture of `format` that `key`'s part of its texture is scaled into, as SDL scales it.
     Handle<SDL_Texture, SDL_DestroyTexture> scaledCopy(const Key& key, Uint32 format);
     /// A texture of the output's format that a part of `texture` is copied into as it is.
@@ -125,7 +171,20 @@ private:
     std::unordered_map<Key, Scaled, Hash> converted_;
     std::unordered_map<TurnedKey, Stamp, Hash> stamps_;
     std::unordered_map<Key, Unturned, Hash> unturned_;
+    /// The frames that first and last showed a picture, and the last that showed it at a size
+    /// that an earlier frame had not. A picture that grows, shrinks or squashes as it moves makes
+    /// no copies: each would serve for a frame or two, and SDL scales it as well without.
+    struct Sizes {
+        std::uint64_t first = 0;
+        std::uint64_t shown = 0;
+        std::uint64_t resized = kNever;
+    };
+    /// By the part of a texture at whatever size.
+    std::unordered_map<Key, Sizes, Hash> pictures_;
+    /// Counts the frames that have been aged.
+    std::uint64_t frame_ = 0;
     std::size_t made_ = 0;
+    std::size_t inVain_ = 0;
 };
 
 } // namespace engine
