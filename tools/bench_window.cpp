@@ -337,7 +337,10 @@ public:
         if (Count("software renderer into a plain window") == 0) {
             throw Error("the game does not draw as the bare window does: " + Log());
         }
-        textures.Made();
+        // The first frame shows pictures, each of which becomes a texture.
+        if (textures.Made() == 0) {
+            throw Error("plovix-texture-counter counted no texture in the first frame");
+        }
         window = FindWindow(server, "^Plovix");
     }
 
