@@ -173,7 +173,8 @@ class Window(unittest.TestCase):
         self.assertEqual(self.game.wait(30), 0, self.log())
 
     def test_a_window_that_another_uncovers_is_drawn_again(self):
-        # Nothing moves on the hint but its Continue button, under the hint's text.
+        # Nothing moves on level 1's hint but its Continue button, below the title and the text
+        # that this part of it holds.
         self.until(self.row_at_rest)
         self.open_level_1(balance=50)
         x, y, width, height = 90, 580, 600, 300
@@ -190,7 +191,8 @@ class Window(unittest.TestCase):
         )
         corners = [(x, y), (x + width - 1, y), (x, y + height - 1), (x + width - 1, y + height - 1)]
         self.until(lambda: self.shows(COVER, *corners))
-        # Only the game draws there once that window has gone, and nothing moves there.
+        # Once that window has gone, the part keeps its colour until the game draws it again. As
+        # nothing there moves, only a frame drawn whole brings it back.
         cover.terminate()
         cover.wait(30)
         self.until(lambda: self.part(x, y, width, height) == before)
