@@ -23,6 +23,7 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <optional>
 
 namespace plovix {
 namespace {
@@ -116,12 +117,13 @@ const Road kRoads[] = {
     {"software", true, {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"}},
     {"OpenGL", false, {"SDL_RENDER_DRIVER=opengles2"}}};
 
-/// A row with one measure for each road.
+/// A row with one measure for each road. One without a goal only shows what it measures.
 void RoadRow(const std::string& what, const std::array<std::string, 2>& measured,
-             const char* target, bool met) {
-    missed = missed || !met;
+             const char* target, std::optional<bool> met) {
+    missed = missed || met == false;
+    const char* verdict = !met ? "" : (*met ? "met" : "MISSED");
     std::printf("| %-44s | %-26s | %-26s | %-14s | %-6s |\n", what.c_str(), measured[0].c_str(),
-                measured[1].c_str(), target, met ? "met" : "MISSED");
+                measured[1].c_str(), target, verdict);
     std::fflush(stdout);
 }
 
@@ -530,7 +532,8 @@ int main() {
                     "in the game's own window", real.screens[0].c_str(), real.screens[1].c_str(),
                     "at most", "");
         for (const WindowRow& row : real.rows) {
-            RoadRow(row.what, row.measured, row.goal.c_str(), row.met);
+            RoadRow(row.what, row.measured, row.goal.c_str(),
+                    row.goal.empty() ? std::nullopt : std::optional(row.met));
         }
         return missed ? 1 : 0;
     } catch (const std::exception& failure) {

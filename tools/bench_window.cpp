@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -200,6 +201,35 @@ struct Colour {
     bool operator==(const Colour&) const = default;
 };
 
+/// The textures that a program has made, as plovix-texture-counter counts them inside it.
+class TextureCount {
+public:
+    explicit TextureCount(const std::string& folder) : file(folder + "/textures") {}
+
+    /// What the program's environment needs for the count.
+    Words Environment() const {
+        return {"LD_PRELOAD=" + Beside("plovix-texture-counter.so"),
+                "PLOVIX_TEXTURE_COUNT=" + file};
+    }
+
+    std::uint64_t Made() const {
+        std::ifstream count(file, std::ios::binary);
+        std::uint64_t made = 0;
+        if (!count.read(reinterpret_cast<char*>(&made), sizeof made)) {
+            throw Error("plovix-texture-counter did not count in " + file);
+        }
+        return made;
+    }
+
+private:
+    std::string file;
+};
+
+Words Joined(Words words, const Words& more) {
+    words.insert(words.end(), more.begin(), more.end());
+    return words;
+}
+
 /// An X server of its own, whose screen can be read.
 class XServer {
 public:
@@ -298,12 +328,18 @@ constexpr Spot kSkip{384, 542.2F};
 class Game {
 public:
     Game(const XServer& server, const std::string& dataFolder)
-        : server(server), log(dataFolder + "/log"),
+        : server(server), log(dataFolder + "/log"), textures(dataFolder),
           process({Beside("plovix"), "--verbose", "--data-dir", dataFolder},
-                  {.environment = server.Environment(), .errors = log, .endSignal = SIGKILL}) {
+                  {.environment = Joined(server.Environment(), textures.Environment()),
+                   .errors = log,
+                   .endSignal = SIGKILL}) {
         Until([this] { return Count("first frame") > 0; }, "show its first frame", 30s);
         if (Count("software renderer into a plain window") == 0) {
             throw Error("the game does not draw as the bare window does: " + Log());
+        }
+        // The first frame shows pictures, each of which becomes a texture.
+        if (textures.Made() == 0) {
+            throw Error("plovix-texture-counter counted no texture in the first frame");
         }
         window = FindWindow(server, "^Plovix");
     }
@@ -366,6 +402,8 @@ public:
 
     pid_t Id() const { return process.Id(); }
 
+    std::uint64_t TexturesMade() const { return textures.Made(); }
+
     Geometry window;
 
 private:
@@ -377,6 +415,7 @@ private:
 
     const XServer& server;
     std::string log;
+    TextureCount textures;
     Process process;
 };
 
@@ -390,17 +429,19 @@ struct Visit {
     int round;
     /// At most this many times the bare window's processor use.
     double most;
+    /// Whether it is still enough to make at most a texture a second.
+    bool fewTextures;
     /// The game's peak memory at each screen size, in megabytes, as this bench measured it on the
     /// code of 30 December 2026, which drew and presented the whole window every frame.
     std::array<double, 2> todaysPeak;
 };
 
 const Visit kVisits[] = {
-    {"main menu", kMenu, 0, 4, {32.4, 32.0}},
-    {"level select", kLevelSelect, 0, 4, {35.8, 34.6}},
-    {"level 1's board", 1, 1, 4, {35.7, 36.7}},
-    {"level 19's board", 19, 1, 10, {46.9, 44.1}},
-    {"level 14's spinning round", 14, 3, 10, {43.1, 40.6}},
+    {"main menu", kMenu, 0, 4, true, {32.4, 32.0}},
+    {"level select", kLevelSelect, 0, 4, true, {35.8, 34.6}},
+    {"level 1's board", 1, 1, 4, true, {35.7, 36.7}},
+    {"level 19's board", 19, 1, 10, false, {46.9, 44.1}},
+    {"level 14's spinning round", 14, 3, 10, false, {43.1, 40.6}},
 };
 
 /// Every level open and money enough to skip rounds. The level to be played is the only one with
@@ -496,6 +537,8 @@ struct Figures {
     double game;
     double bare;
     double peak;
+    /// Made a second.
+    double textures;
 };
 
 struct OnOneScreen {
@@ -506,7 +549,11 @@ struct OnOneScreen {
 OnOneScreen MeasureOnScreen(int width, int height) {
     const XServer gameServer(width, height);
     const XServer bareServer(width, height);
-    const Process bare({Beside("plovix-bare-window")}, {.environment = bareServer.Environment()});
+    // The bare window counts its textures too, so that both pay alike for the count.
+    const TempFolder bareData;
+    const Process bare({Beside("plovix-bare-window")},
+                       {.environment = Joined(bareServer.Environment(),
+                                              TextureCount(bareData.Path()).Environment())});
     const Geometry bareWindow = FindWindow(bareServer, "^Bare$");
 
     OnOneScreen result{.name = "", .figures = {}};
@@ -526,13 +573,17 @@ OnOneScreen MeasureOnScreen(int width, int height) {
         const auto start = Clock::now();
         const double gameBefore = ProcessorTime(game.Id());
         const double bareBefore = ProcessorTime(bare.Id());
+        const std::uint64_t texturesBefore = game.TexturesMade();
         Pause(kMeasuring);
         const double gameAfter = ProcessorTime(game.Id());
         const double bareAfter = ProcessorTime(bare.Id());
+        const std::uint64_t texturesAfter = game.TexturesMade();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        result.figures.push_back({.game = 100 * (gameAfter - gameBefore) / seconds,
-                                  .bare = 100 * (bareAfter - bareBefore) / seconds,
-                                  .peak = PeakMegabytes(game.Id())});
+        result.figures.push_back(
+            {.game = 100 * (gameAfter - gameBefore) / seconds,
+             .bare = 100 * (bareAfter - bareBefore) / seconds,
+             .peak = PeakMegabytes(game.Id()),
+             .textures = static_cast<double>(texturesAfter - texturesBefore) / seconds});
     }
     return result;
 }
@@ -557,6 +608,19 @@ WindowTable MeasureRealWindows() {
             row.measured[size] = format("%.1f %% (bare %.1f %%) = %.1f x", figures.game,
                                         figures.bare, figures.game / figures.bare);
             row.met = row.met && figures.game <= visit.most * figures.bare;
+        }
+        table.rows.push_back(row);
+    }
+    for (std::size_t i = 0; i < std::size(kVisits); ++i) {
+        const Visit& visit = kVisits[i];
+        WindowRow row{.what = format("textures a second: %s", visit.name),
+                      .measured = {},
+                      .goal = visit.fewTextures ? "1" : "",
+                      .met = true};
+        for (int size = 0; size < 2; ++size) {
+            const double textures = screens[size].figures[i].textures;
+            row.measured[size] = format("%.1f", textures);
+            row.met = row.met && (!visit.fewTextures || textures <= 1);
         }
         table.rows.push_back(row);
     }

@@ -12,6 +12,7 @@ namespace plovix {
 struct WindowRow {
     std::string what;
     std::array<std::string, 2> measured;
+    /// None if it only shows what it measures.
     std::string goal;
     bool met;
 };

@@ -16,6 +16,8 @@ SCREEN_WIDTH, SCREEN_HEIGHT = 1000, 1200
 LEFT, TOP = 116, 88
 PANEL = (0xFF, 0xF6, 0xE5)
 BUTTON = (0x12, 0xA5, 0x94)
+# A colour that the game never shows.
+COVER = (0xFF, 0x00, 0xFF)
 # The shadow at the foot of each of the main menu's bottom buttons, which stands on y = 26. The
 # sound button's turns grey with the sound off.
 ROW_SHADOWS = {
@@ -73,6 +75,17 @@ class Window(unittest.TestCase):
         places = (pixels + 4 * ((TOP + 1023 - y) * SCREEN_WIDTH + LEFT + x) for x, y in points)
         return [tuple(self.shot[at : at + 3][::-1]) for at in places]
 
+    def part(self, x, y, width, height):
+        """The colours of a rectangle of the game, from its bottom left corner, on the screen that
+        was waited for last: each row from the top, its blue, green and red apart."""
+        pixels = len(self.shot) - 4 * SCREEN_WIDTH * SCREEN_HEIGHT
+        rows = []
+        for row in range(TOP + 1024 - y - height, TOP + 1024 - y):
+            start = pixels + 4 * (row * SCREEN_WIDTH + LEFT + x)
+            line = self.shot[start : start + 4 * width]
+            rows.append((line[0::4], line[1::4], line[2::4]))
+        return rows
+
     def shows(self, colour, *points):
         """Whether that screen has this colour at all these points of the game."""
         return all(found == colour for found in self.colours(*points))
@@ -96,6 +109,21 @@ class Window(unittest.TestCase):
     def balance(self):
         with closing(sqlite3.connect(self.folder / "settings.db")) as store:
             return store.execute("SELECT value FROM settings WHERE key = 'Plovix'").fetchone()[0]
+
+    def open_level_1(self, balance):
+        """From the main menu through the level select to level 1's hint, paying 50 Plovix to open
+        the level, which leaves this balance."""
+        self.click(384, 330)
+        self.until(lambda: "loadAdmobFullScreen" in self.log())
+        # Full brightness at a card means that the fade is over, and the cards take taps.
+        self.until(lambda: self.shows(PANEL, (540, 340)))
+        self.click(384, 600)
+        self.until(lambda: self.shows(PANEL, (110, 520), (660, 520)))
+        self.click(284, 441)
+        self.until(lambda: self.balance() == balance)
+        self.until(lambda: self.log().count("hideNativeBannerAd") == 3)
+        # The level's hint, at full brightness once the level has faded in.
+        self.until(lambda: self.shows(PANEL, (110, 520), (660, 520)))
 
     def test_from_the_splash_screen_into_level_1(self):
         # Each click is made once, on a screen that is ready for it, and then the test waits for
@@ -134,17 +162,7 @@ class Window(unittest.TestCase):
         self.click(384, 174)
         self.until(self.row_at_rest, screens=2)
 
-        self.click(384, 330)
-        self.until(lambda: "loadAdmobFullScreen" in self.log())
-        # Full brightness at a card means that the fade is over, and the cards take taps.
-        self.until(lambda: self.shows(PANEL, (540, 340)))
-        self.click(384, 600)
-        self.until(lambda: self.shows(PANEL, (110, 520), (660, 520)))
-        self.click(284, 441)
-        self.until(lambda: self.balance() == 150)
-        self.until(lambda: self.log().count("hideNativeBannerAd") == 3)
-        # The level's hint, at full brightness once the level has faded in.
-        self.until(lambda: self.shows(PANEL, (110, 520), (660, 520)))
+        self.open_level_1(balance=150)
         # The left part of each of the 84 tiles. Continue is pressed in a gap between them.
         tiles = [(50 + 100 * column, 940 - 80 * row) for column in range(7) for row in range(12)]
         self.click(430, 284)
@@ -153,6 +171,31 @@ class Window(unittest.TestCase):
 
         self.game.terminate()
         self.assertEqual(self.game.wait(30), 0, self.log())
+
+    def test_a_window_that_another_uncovers_is_drawn_again(self):
+        # Nothing moves on level 1's hint but its Continue button, below the title and the text
+        # that this part of it holds.
+        self.until(self.row_at_rest)
+        self.open_level_1(balance=50)
+        x, y, width, height = 90, 580, 600, 300
+        before = self.part(x, y, width, height)
+        # With no window manager, another program's window goes where it asks, over the game's.
+        # All that it draws is in one colour.
+        colour = "#%02X%02X%02X" % COVER
+        colours = ["-bg", colour, "-fg", colour, "-bd", colour]
+        at = f"{width}x{height}+{LEFT + x}+{TOP + 1024 - y - height}"
+        cover = self.start(
+            ["xmessage", "-geometry", at, "-bw", "0", *colours, " "],
+            env=self.environment,
+            stderr=subprocess.DEVNULL,
+        )
+        corners = [(x, y), (x + width - 1, y), (x, y + height - 1), (x + width - 1, y + height - 1)]
+        self.until(lambda: self.shows(COVER, *corners))
+        # Once that window has gone, the part keeps its colour until the game draws it again. As
+        # nothing there moves, only a frame drawn whole brings it back.
+        cover.terminate()
+        cover.wait(30)
+        self.until(lambda: self.part(x, y, width, height) == before)
 
 
 unittest.main()
