@@ -75,7 +75,7 @@ if ((${#missing[@]})); then
         fi
         as_root=(sudo -n "${as_root[@]}")
     fi
-    echo "Installing what Plovix builds with: $what; the log: $apt_log"
+    echo "Installing what Plovix builds and tests with: $what; the log: $apt_log"
     if $ask; then
         sudo -v || hand_over 'sudo did not let you install them'
     fi
