@@ -21,7 +21,7 @@ progress() {
             continue
         fi
         case $1:${BASH_REMATCH[1]} in
-        update:*) stage='Reading the list of packages' ;;
+        update:*) stage='Updating the list of packages' ;;
         install:dlstatus) stage='Downloading' ;;
         install:pmstatus) stage='Unpacking and setting up' ;;
         esac
@@ -46,7 +46,7 @@ run_apt() {
 
 # Says what an administrator can run in place of this install, and stops.
 hand_over() {
-    printf 'plovix: the build needs %s, and %s.\n' "$what" "$1"
+    printf 'plovix: the build needs %s from packages.txt, and %s.\n' "$what" "$1"
     echo 'An administrator can install them with'
     echo "    sudo apt-get update && sudo apt-get install --no-install-recommends ${missing[*]}"
     exit 1
@@ -60,7 +60,7 @@ if command -v dpkg-query >/dev/null; then
     done
 fi
 if ((${#missing[@]})); then
-    what="${#missing[@]} Debian packages from packages.txt"
+    what="${#missing[@]} Debian packages"
     if ((${#missing[@]} <= 3)); then
         what=${missing[*]}
     fi
@@ -75,7 +75,7 @@ if ((${#missing[@]})); then
         fi
         as_root=(sudo -n "${as_root[@]}")
     fi
-    echo "Installing what Plovix builds and tests with: $what; the log: $apt_log"
+    echo "Installing $what to build and test Plovix; apt's log: $apt_log"
     if $ask; then
         sudo -v || hand_over 'sudo did not let you install them'
     fi
