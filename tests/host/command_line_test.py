@@ -2,6 +2,7 @@
 
 import json
 import os
+import pwd
 import shutil
 import socket
 import subprocess
@@ -116,6 +117,33 @@ class CommandLine(unittest.TestCase):
         splash.unlink()
         result = self.run_program(*game, SDL_VIDEODRIVER="dummy")
         self.assert_fails_in_one_line(result, f"{splash.name} is missing")
+
+    @unittest.skipUnless(os.geteuid() == 0, "only root can install as root")
+    def test_a_root_install_leaves_the_build_folder_to_its_owner(self):
+        # A project of one file with the game's install rules, built by a player.
+        rules = Path(__file__).resolve().parents[2] / "tools/install_manifest.cmake"
+        (self.folder / "CMakeLists.txt").write_text(
+            f"cmake_minimum_required(VERSION 3.25)\nproject(Fixture NONE)\ninclude(\"{rules}\")\n"
+            "install(FILES CMakeLists.txt DESTINATION share)\n"
+        )
+        build, home = self.folder / "build", self.folder / "home"
+        cmake = shutil.which("cmake")
+        configure = [cmake, "-G", "Ninja", "-S", self.folder, "-B", build]
+        subprocess.run(configure, check=True, capture_output=True)
+        home.mkdir()
+        self.folder.chmod(0o755)
+        player = pwd.getpwnam("nobody")
+        for path in home, build, *build.rglob("*"):
+            os.chown(path, player.pw_uid, player.pw_gid, follow_symlinks=False)
+
+        install = [cmake, "--install", build, "--prefix"]
+        subprocess.run([*install, self.folder / "system"], check=True, capture_output=True)
+        not_theirs = [path for path in build.rglob("*") if path.lstat().st_uid != player.pw_uid]
+        self.assertEqual(not_theirs, [])
+        as_player = ["setpriv", f"--reuid={player.pw_uid}", f"--regid={player.pw_gid}"]
+        result = self.run_program(*as_player, "--clear-groups", *install, home)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertTrue((home / "share/CMakeLists.txt").exists())
 
     def test_the_driver_answers_every_command(self):
         quiet = ["level 7", "frames 30", "down 384 284", "move 385 284", "up 384 284", "frames 30"]
