@@ -293,9 +293,9 @@ TEST_F(Drawing, KeepsItsCopiesWhileAFrameShowsThem) {
     fading->setOpacity(1);
 
     Drawings drawings(SDL_PIXELFORMAT_RGB888, 745, 993);
-    // SDL draws the pictures as they come, and the copies come with the third frame that draws
+    // SDL draws the pictures as they come, and the copies come with the fifth frame that draws
     // them alike.
-    for (int frame = 0; frame < 3; ++frame) {
+    for (int frame = 0; frame < 5; ++frame) {
         EXPECT_EQ(drawings.renderer.copiesMade(), 0U) << "frame " << frame;
         fading->setOpacity(static_cast<std::uint8_t>(1 + frame));
         drawings.Draw();
@@ -304,7 +304,7 @@ TEST_F(Drawing, KeepsItsCopiesWhileAFrameShowsThem) {
     EXPECT_GE(made, 4U);
     for (int frame = 0; frame < 4; ++frame) {
         // A frame that changes one thing draws from the copies of all the others.
-        fading->setOpacity(static_cast<std::uint8_t>(4 + frame));
+        fading->setOpacity(static_cast<std::uint8_t>(6 + frame));
         EXPECT_THAT(drawings.Draw(), Not(IsEmpty()));
         EXPECT_EQ(drawings.renderer.copiesMade(), made) << "frame " << frame;
     }

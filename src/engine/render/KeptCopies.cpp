@@ -2,24 +2,23 @@
 
 #include "engine/Error.h"
 #include "engine/Geometry.h"
+#include "engine/render/FrameChanges.h"
+#include "engine/render/Turning.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstring>
 #include <utility>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace engine {
 namespace {
 
-/// How many frames a picture shows at the same sizes before it is worth copying at them.
+/// How many frames a picture shows at the same sizes before it is worth scaling once for all.
 constexpr std::uint64_t kSettling = 30;
-/// SDL scales a picture smaller than this as cheaply as it copies it.
+/// SDL scales a picture smaller than this about as cheaply as it copies one.
 constexpr int kSmallest = 64 * 64;
+/// A sprite that grows, shrinks or squashes as it moves shows at each size for a frame or two: a
+/// copy serves a picture that this many frames have drawn at the same size.
+constexpr int kDrawsBefore = 4;
 
 /// How a texture is tinted and blended.
 struct TextureLook {
@@ -94,173 +93,6 @@ SDL_FRect floating(const SDL_Rect& rect) {
             static_cast<float>(rect.h)};
 }
 
-/// Where a turned picture lands around its unturned top left corner, and the steps back into the
-/// picture for each step across the window, in 1/65536 of a pixel. These are the rules of SDL's
-/// software renderer, kept to the bit, so that a picture turned here is the one that SDL would
-/// draw.
-struct Turn {
-    SDL_Rect box{};
-    int sine = 0;
-    int cosine = 0;
-};
-
-Turn turnOf(int width, int height, double degrees, SDL_FPoint center) {
-    const double radians = degrees * (M_PI / 180.0);
-    const double sine = std::sin(radians);
-    const double cosine = std::cos(radians);
-    // The corners' pixel centres, turned.
-    double left = HUGE_VAL;
-    double right = -HUGE_VAL;
-    double top = HUGE_VAL;
-    double bottom = -HUGE_VAL;
-    const std::pair<double, double> corners[] = {
-        {0.5, 0.5}, {width - 0.5, 0.5}, {0.5, height - 0.5}, {width - 0.5, height - 0.5}};
-    for (const auto& [x, y] : corners) {
-        const double across = x - center.x;
-        const double down = y - center.y;
-        const double turnedX = cosine * across - sine * down + center.x;
-        const double turnedY = sine * across + cosine * down + center.y;
-        left = std::min(left, turnedX);
-        right = std::max(right, turnedX);
-        top = std::min(top, turnedY);
-        bottom = std::max(bottom, turnedY);
-    }
-    Turn turn;
-    turn.box.x = static_cast<int>(std::floor(left));
-    turn.box.y = static_cast<int>(std::floor(top));
-    turn.box.w = static_cast<int>(std::ceil(right)) - turn.box.x;
-    turn.box.h = static_cast<int>(std::ceil(bottom)) - turn.box.y;
-    turn.sine = static_cast<int>(-sine * 65536.0);
-    turn.cosine = static_cast<int>(cosine * 65536.0);
-    return turn;
-}
-
-#if defined(__SSE2__)
-
-/// The four channels of two pixels, a step of `fraction` / 65536 of the way from `from` to `to`,
-/// rounded down.
-__m128i between(__m128i from, __m128i to, int fraction) {
-    const __m128i step = _mm_sub_epi16(to, from);
-    const __m128i times = _mm_set1_epi16(static_cast<short>(fraction));
-    // The multiplication reads a fraction of a half or more as negative: add back what it lost.
-    const __m128i lost = _mm_and_si128(step, _mm_srai_epi16(times, 15));
-    return _mm_add_epi16(from, _mm_add_epi16(_mm_mulhi_epi16(step, times), lost));
-}
-
-/// A pixel blended between four neighbours, the pairs above and below, by the fractions `across`
-/// and `down` of 65536, each step rounded down.
-Uint32 mixed(std::uint64_t top, std::uint64_t bottom, int across, int down) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i upper = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
-    const __m128i lower =
-        _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
-    // Left and right columns, top and bottom rows side by side.
-    const __m128i rows =
-        between(_mm_unpacklo_epi64(upper, lower), _mm_unpackhi_epi64(upper, lower), across);
-    const __m128i pixel = between(rows, _mm_srli_si128(rows, 8), down);
-    return static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(pixel, pixel)));
-}
-
-#else
-
-// The pairs of neighbours are read as they lie in memory, the left one first.
-static_assert(std::endian::native == std::endian::little);
-
-/// The four channels of a pixel, side by side, so that they are blended at once.
-using Channels = int __attribute__((vector_size(16)));
-using ChannelBytes = std::uint8_t __attribute__((vector_size(4)));
-
-Channels channelsOf(Uint32 pixel) {
-    ChannelBytes bytes;
-    std::memcpy(&bytes, &pixel, sizeof pixel);
-    return __builtin_convertvector(bytes, Channels);
-}
-
-/// A pixel blended between four neighbours, the pairs above and below, by the fractions `across`
-/// and `down` of 65536, each step rounded down.
-Uint32 mixed(std::uint64_t top, std::uint64_t bottom, int across, int down) {
-    const Channels upper = channelsOf(static_cast<Uint32>(top));
-    const Channels lower = channelsOf(static_cast<Uint32>(bottom));
-    const Channels right = channelsOf(static_cast<Uint32>(top >> 32));
-    const Channels lowerRight = channelsOf(static_cast<Uint32>(bottom >> 32));
-    const Channels over = (((right - upper) * across) >> 16) + upper;
-    const Channels under = (((lowerRight - lower) * across) >> 16) + lower;
-    const auto bytes =
-        __builtin_convertvector((((under - over) * down) >> 16) + over, ChannelBytes);
-    Uint32 pixel = 0;
-    std::memcpy(&pixel, &bytes, sizeof pixel);
-    return pixel;
-}
-
-#endif
-
-/// The first column, and the one after the last, at which a walk from `start` in steps of `step`,
-/// both in 1/65536 of a pixel, is at or above 0 and below `end` pixels. What lies between is one
-/// run: the walk is straight.
-std::pair<int, int> within(std::int64_t start, std::int64_t step, std::int64_t end, int columns) {
-    const std::int64_t last = (end << 16) - 1;
-    const auto inside = [&](std::int64_t column) {
-        const std::int64_t at = start + column * step;
-        return at >= 0 && at <= last;
-    };
-    if (step == 0) {
-        return inside(0) ? std::pair{0, columns} : std::pair{0, 0};
-    }
-    // Where the walk crosses each end, roughly, then exactly.
-    std::int64_t from = step > 0 ? -start / step : (last - start) / step;
-    std::int64_t to = step > 0 ? (last - start) / step : -start / step;
-    from = std::clamp<std::int64_t>(from, 0, columns);
-    to = std::clamp<std::int64_t>(to + 1, 0, columns);
-    while (from > 0 && inside(from - 1))
-        --from;
-    while (from < columns && !inside(from))
-        ++from;
-    while (to < columns && inside(to))
-        ++to;
-    while (to > from && !inside(to - 1))
-        --to;
-    return {static_cast<int>(from), static_cast<int>(std::max(from, to))};
-}
-
-/// Fills `turn.box` of `into`, `pitch` pixels a row, with the picture turned smoothly about
-/// `center`. Pixels that the picture does not cover are left clear.
-void turnInto(const Uint32* picture, int width, int height, const Turn& turn, SDL_FPoint center,
-              Uint32* into, int pitch) {
-    constexpr int kHalf = 1 << 15;
-    const int centerX = static_cast<int>(center.x * 65536.0);
-    const int centerY = static_cast<int>(center.y * 65536.0);
-    for (int row = 0; row < turn.box.h; ++row) {
-        const double across = turn.box.x + 0.5 - center.x;
-        const double down = turn.box.y + row + 0.5 - center.y;
-        int x = static_cast<int>((turn.cosine * across - turn.sine * down) + centerX - kHalf);
-        int y = static_cast<int>((turn.sine * across + turn.cosine * down) + centerY - kHalf);
-        Uint32* out = into + static_cast<std::ptrdiff_t>(row) * pitch;
-        // A pixel needs its neighbours to the right and below.
-        const auto [fromX, toX] = within(x, turn.cosine, width - 1, turn.box.w);
-        const auto [fromY, toY] = within(y, turn.sine, height - 1, turn.box.w);
-        const int from = std::max(fromX, fromY);
-        const int to = std::max(from, std::min(toX, toY));
-        std::fill(out, out + from, 0);
-        std::fill(out + to, out + turn.box.w, 0);
-        x += from * turn.cosine;
-        y += from * turn.sine;
-        for (int column = from; column < to; ++column, x += turn.cosine, y += turn.sine) {
-            const Uint32* topLeft =
-                picture + static_cast<std::ptrdiff_t>(y >> 16) * width + (x >> 16);
-            // Four neighbours alike, as in the clear around a drawing and its flat middle, blend to
-            // themselves.
-            std::uint64_t top = 0;
-            std::uint64_t bottom = 0;
-            std::memcpy(&top, topLeft, sizeof top);
-            std::memcpy(&bottom, topLeft + width, sizeof bottom);
-            out[column] =
-                top == bottom && static_cast<Uint32>(top) == static_cast<Uint32>(top >> 32)
-                    ? static_cast<Uint32>(top)
-                    : mixed(top, bottom, x & 0xFFFF, y & 0xFFFF);
-        }
-    }
-}
-
 } // namespace
 
 std::size_t KeptCopies::Hash::operator()(const Key& key) const {
@@ -305,12 +137,32 @@ void KeptCopies::age(const std::function<bool(SDL_Texture*)>& exists) {
         }
     }
     ageAll(unturned_);
-    std::erase_if(pictures_, [&](const auto& picture) { return picture.second.shown != last; });
+    std::erase_if(sizes_, [&](const auto& sizes) { return sizes.second.shown != last; });
+    // A texture made later may have the address of one that is gone.
+    if (!exists(passingKey_.texture)) {
+        passingKey_ = {};
+    }
+    for (auto& [format, aside] : aside_) {
+        if (!exists(aside.holds.texture)) {
+            aside.holds = {};
+        }
+    }
+}
+
+bool KeptCopies::worthMaking(const Key& key, const Seen& seen) const {
+    const auto sizes = sizes_.find({.texture = key.texture, .source = key.source});
+    const bool steady = sizes == sizes_.end() || sizes->second.resized == kNever ||
+                        frame_ - sizes->second.resized > kSettling;
+    return steady && seen.draws - (seen.drawn == frame_ ? 1 : 0) >= kDrawsBefore;
+}
+
+bool KeptCopies::worthScaling(const Key& key, const Seen& seen) const {
+    return key.width * key.height >= kSmallest && worthMaking(key, seen);
 }
 
 void KeptCopies::shown(const Key& key, bool newSize) {
-    auto [picture, isNew] = pictures_.try_emplace(wholeOf(key));
-    Sizes& sizes = picture->second;
+    auto [found, isNew] = sizes_.try_emplace({.texture = key.texture, .source = key.source});
+    Sizes& sizes = found->second;
     if (isNew) {
         sizes.first = frame_;
     } else if (newSize && sizes.first != frame_) {
@@ -319,23 +171,11 @@ void KeptCopies::shown(const Key& key, bool newSize) {
     sizes.shown = frame_;
 }
 
-bool KeptCopies::steady(const Key& key) const {
-    const auto picture = pictures_.find(wholeOf(key));
-    return picture == pictures_.end() || picture->second.resized == kNever ||
-           frame_ - picture->second.resized > kSettling;
-}
-
-bool KeptCopies::worthMaking(const Key& key, const Seen& seen) const {
-    return key.width * key.height >= kSmallest && steady(key) &&
-           seen.steadyDraws - (seen.drawn == frame_ ? 1 : 0) >= 2;
-}
-
-void KeptCopies::drew(Seen& seen, bool steady) const {
+void KeptCopies::drew(Seen& seen) const {
     seen.last = frame_;
     if (seen.drawn != frame_) {
         seen.drawn = frame_;
         ++seen.draws;
-        seen.steadyDraws += steady ? 1 : 0;
     }
 }
 
@@ -349,10 +189,13 @@ void KeptCopies::keep(SDL_Texture* texture, const SDL_Rect& source, SDL_Rect tar
                       bool plain) {
     const Key key{.texture = texture, .source = source, .width = target.w, .height = target.h};
     if (degrees == 0) {
-        wanted(plain && converts(texture) ? converted_ : scaled_, key).seen.last = frame_;
+        auto& copies = plain && converts(texture) ? converted_ : scaled_;
+        shown(key, !copies.contains(key));
+        copies[key].seen.last = frame_;
         return;
     }
-    Unturned& unturned = wanted(unturned_, key);
+    shown(key, !unturned_.contains(key));
+    Unturned& unturned = unturned_[key];
     unturned.seen.last = frame_;
     for (Turned& turn : unturned.turns) {
         if (turn.degrees == degrees) {
@@ -365,14 +208,6 @@ void KeptCopies::keep(SDL_Texture* texture, const SDL_Rect& source, SDL_Rect tar
     if (const auto stamp = stamps_.find(turned); stamp != stamps_.end()) {
         stamp->second.seen.last = frame_;
     }
-}
-
-bool KeptCopies::drawsFromCopy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
-                               bool plain) const {
-    const Key key{.texture = texture, .source = source, .width = target.w, .height = target.h};
-    const auto& copies = plain && converts(texture) ? converted_ : scaled_;
-    const auto copy = copies.find(key);
-    return copy != copies.end() && (copy->second.handle || worthMaking(key, copy->second.seen));
 }
 
 bool KeptCopies::holds(SDL_Texture* texture, const SDL_Rect& source) {
@@ -442,21 +277,33 @@ void KeptCopies::drawScaled(SDL_Texture* texture, const SDL_Rect& source, const 
                             bool plain, bool uncut) {
     const Key key{.texture = texture, .source = source, .width = target.w, .height = target.h};
     const bool converted = plain && converts(texture);
-    Scaled& copy = wanted(converted ? converted_ : scaled_, key);
+    Scaled& copy = (converted ? converted_ : scaled_)[key];
     // A sprite drawn at a new size every frame, or a picture cut anew, as a fill bar is, would
-    // make a copy every frame: one pays from the second frame in a row that shows the same. Nor is
-    // a first frame kept waiting for copies. SDL draws the same without them, where nothing cuts
-    // what it scales.
-    const bool worth = worthMaking(key, copy.seen);
-    drew(copy.seen, steady(key));
+    // make a copy every frame: one pays once frames have drawn the same before. Nor is a first
+    // frame kept waiting for copies. SDL draws the same without them, where nothing cuts what it
+    // scales.
+    const bool worth = worthScaling(key, copy.seen);
+    drew(copy.seen);
+    const bool scaled = source.w != target.w || source.h != target.h;
+    Uint32 format = 0;
+    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
     if (!copy.handle && (!worth || uncut)) {
-        SDL_RenderCopy(output_, texture, &source, &target);
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(output_, &clip);
+        if (!scaled || SDL_RenderIsClipEnabled(output_) == SDL_FALSE ||
+            engine::holds(clip, target)) {
+            SDL_RenderCopy(output_, texture, &source, &target);
+            return;
+        }
+        // SDL would scale a picture that the clip cuts as if it were another: it is scaled whole
+        // aside, as its copy would be, and cut after.
+        SDL_Texture* whole = scaledAside(key, format);
+        TextureLook::of(texture).applyTo(whole);
+        const SDL_Rect corner{0, 0, target.w, target.h};
+        SDL_RenderCopy(output_, whole, &corner, &target);
         return;
     }
     if (!copy.handle) {
-        const bool scaled = source.w != target.w || source.h != target.h;
-        Uint32 format = 0;
-        SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
         if (!converted) {
             copy.handle = scaledCopy(key, format);
         } else if (scaled) {
@@ -482,9 +329,9 @@ void KeptCopies::drawTurned(SDL_Texture* texture, const SDL_Rect& source, const 
     if (turnOurselves(key, target, degrees)) {
         return;
     }
-    Stamp& stamp = wanted(stamps_, key);
+    Stamp& stamp = stamps_[key];
     const bool worth = worthMaking(key, stamp.seen);
-    drew(stamp.seen, steady(key));
+    drew(stamp.seen);
     if (!stamp.handle && !worth) {
         SDL_RenderCopyExF(output_, texture, &source, &floatingTarget, degrees, nullptr,
                           SDL_FLIP_NONE);
@@ -520,23 +367,67 @@ void KeptCopies::makeStamp(const TurnedKey& key, Stamp& stamp) {
     SDL_SetRenderTarget(output_, nullptr);
 }
 
-void KeptCopies::makeUnturned(const Key& key, Unturned& copy) {
-    const Uint32 format = turnedFormat(key.texture, key.source, key.width, key.height);
+SDL_Texture* KeptCopies::scaledAside(const Key& key, Uint32 format) {
+    Aside& aside = aside_[format];
+    int width = 0;
+    int height = 0;
+    if (aside.texture) {
+        SDL_QueryTexture(aside.texture.get(), nullptr, nullptr, &width, &height);
+    }
+    if (width < key.width || height < key.height) {
+        aside.texture.reset(SDL_CreateTexture(output_, format, SDL_TEXTUREACCESS_TARGET,
+                                              std::max(width, key.width),
+                                              std::max(height, key.height)));
+        if (!aside.texture) {
+            fail("cannot scale a picture");
+        }
+        aside.holds = {};
+    }
+    if (!(aside.holds == key)) {
+        const SDL_Rect corner{0, 0, key.width, key.height};
+        const PlainCopying plain(key.texture);
+        SDL_SetRenderTarget(output_, aside.texture.get());
+        SDL_RenderCopy(output_, key.texture, &key.source, &corner);
+        SDL_SetRenderTarget(output_, nullptr);
+        aside.holds = key;
+    }
+    return aside.texture.get();
+}
+
+void KeptCopies::scaleForTurning(const Key& key, Unturned& into) {
+    const int width = key.width;
+    const int height = key.height;
+    into.format = turnedFormat(key.texture, key.source, width, height);
+    const SDL_Point margin = marginOf(width, height);
+    into.side = std::max(width + 2 * margin.x, height + 2 * margin.y);
+    into.pixels.resize(static_cast<std::size_t>(width) * height);
     // SDL scales the picture as it would before turning it, into a picture of its own.
-    const Handle<SDL_Texture, SDL_DestroyTexture> scaled = scaledCopy(key, format);
-    const SDL_Point margin = marginOf(key.width, key.height);
-    copy.side = std::max(key.width + 2 * margin.x, key.height + 2 * margin.y);
-    copy.format = format;
-    copy.pixels.resize(static_cast<std::size_t>(key.width) * key.height);
-    SDL_SetRenderTarget(output_, scaled.get());
-    const bool read = SDL_RenderReadPixels(output_, nullptr, format, copy.pixels.data(),
-                                           key.width * static_cast<int>(sizeof(Uint32))) == 0;
+    SDL_Texture* scaled = scaledAside(key, into.format);
+    const SDL_Rect corner{0, 0, width, height};
+    SDL_SetRenderTarget(output_, scaled);
+    const bool read = SDL_RenderReadPixels(output_, &corner, into.format, into.pixels.data(),
+                                           width * static_cast<int>(sizeof(Uint32))) == 0;
     SDL_SetRenderTarget(output_, nullptr);
     if (!read) {
-        copy.pixels.clear();
+        into.pixels.clear();
         fail("cannot turn a picture");
     }
-    noteMade(copy.seen);
+}
+
+void KeptCopies::fit(Turned& turned, Uint32 format, int side) {
+    int width = 0;
+    Uint32 has = 0;
+    if (turned.texture) {
+        SDL_QueryTexture(turned.texture.get(), &has, nullptr, &width, nullptr);
+    }
+    if (!turned.texture || has != format || width < side) {
+        turned.texture.reset(
+            SDL_CreateTexture(output_, format, SDL_TEXTUREACCESS_STREAMING, side, side));
+        if (!turned.texture) {
+            fail("cannot turn a picture");
+        }
+        turned.degrees = std::numeric_limits<double>::quiet_NaN();
+    }
 }
 
 bool KeptCopies::turnOurselves(const Key& key, const SDL_Rect& target, double degrees) {
@@ -551,38 +442,44 @@ bool KeptCopies::turnOurselves(const Key& key, const SDL_Rect& target, double de
         width <= 0 || height <= 0) {
         return false;
     }
-    Unturned& unturned = wanted(unturned_, key);
+    Unturned& unturned = unturned_[key];
     const bool worth = worthMaking(key, unturned.seen);
-    drew(unturned.seen, steady(key));
-    if (unturned.pixels.empty() && !worth) {
-        const SDL_FRect floatingTarget = floating(target);
-        SDL_RenderCopyExF(output_, texture, &key.source, &floatingTarget, degrees, nullptr,
-                          SDL_FLIP_NONE);
-        return true;
-    }
-    if (unturned.pixels.empty()) {
-        makeUnturned(key, unturned);
+    drew(unturned.seen);
+    Unturned* picture = &unturned;
+    if (unturned.pixels.empty() && worth) {
+        scaleForTurning(key, unturned);
+        noteMade(unturned.seen);
+    } else if (unturned.pixels.empty()) {
+        // A sprite that grows or shrinks as it turns is scaled and turned afresh, in textures kept
+        // for whichever comes next.
+        if (!(passingKey_ == key)) {
+            scaleForTurning(key, passing_);
+            passingKey_ = key;
+            for (Turned& turn : passing_.turns) {
+                turn.degrees = std::numeric_limits<double>::quiet_NaN();
+            }
+        }
+        picture = &passing_;
     }
     const SDL_FPoint center{static_cast<float>(width) / 2.0F, static_cast<float>(height) / 2.0F};
     const Turn turn = turnOf(width, height, degrees, center);
-    if (turn.box.w > unturned.side || turn.box.h > unturned.side) {
+    if (turn.box.w > picture->side || turn.box.h > picture->side) {
         return false;
     }
-    std::vector<Turned>& turns = unturned.turns;
+    std::vector<Turned>& turns = picture->turns;
     auto turned = std::ranges::find(turns, degrees, &Turned::degrees);
-    if (turned == turns.end()) {
+    if (picture == &passing_) {
+        turns.resize(1);
+        turned = turns.begin();
+        fit(*turned, passing_.format, passing_.side);
+    } else if (turned == turns.end()) {
         // One that no sprite of this frame shows yet is turned again.
         turned = std::ranges::find_if(turns,
                                       [&](const Turned& turn) { return turn.seen.last != frame_; });
     }
     if (turned == turns.end()) {
         turned = turns.insert(turns.end(), Turned{});
-        turned->texture.reset(SDL_CreateTexture(
-            output_, unturned.format, SDL_TEXTUREACCESS_STREAMING, unturned.side, unturned.side));
-        if (!turned->texture) {
-            turns.pop_back();
-            fail("cannot turn a picture");
-        }
+        fit(*turned, unturned.format, unturned.side);
         noteMade(turned->seen);
     }
     drew(turned->seen);
@@ -593,7 +490,7 @@ bool KeptCopies::turnOurselves(const Key& key, const SDL_Rect& target, double de
         if (SDL_LockTexture(turned->texture.get(), &room, &pixels, &pitch) != 0) {
             fail("cannot turn a picture");
         }
-        turnInto(unturned.pixels.data(), width, height, turn, center, static_cast<Uint32*>(pixels),
+        turnInto(picture->pixels.data(), width, height, turn, center, static_cast<Uint32*>(pixels),
                  pitch / static_cast<int>(sizeof(Uint32)));
         SDL_UnlockTexture(turned->texture.get());
         turned->degrees = degrees;

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -16,7 +15,8 @@ namespace engine {
 /// What SDL's software renderer would otherwise redo for every sprite of every frame: a picture
 /// scaled to the size that it is drawn, and turned. Each copy is made as SDL would make it, so
 /// that drawing from it gives the very same pixels. A copy is made only where it will serve: for a
-/// picture that has been shown at the same sizes for a while, and drawn again since.
+/// picture that several frames have drawn at one size, and that has not been growing or
+/// shrinking. Until then SDL draws it, and what is made to draw it serves again for the next.
 class KeptCopies {
 public:
     /// `output` must outlive this. Plain copies are kept in `outputFormat`, unless it is unknown,
@@ -30,10 +30,6 @@ public:
     /// Keeps what a frame shows this way, whether or not it is drawn again.
     void keep(SDL_Texture* texture, const SDL_Rect& source, SDL_Rect target, double degrees,
               bool plain);
-    /// Whether a picture scaled to `target` would be drawn from a copy in this frame, which it is
-    /// once the copy is worth making. Until then SDL scales it as it draws it.
-    bool drawsFromCopy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
-                       bool plain) const;
 
     /// Whether a texture has every pixel of `source`.
     static bool holds(SDL_Texture* texture, const SDL_Rect& source);
@@ -89,8 +85,6 @@ private:
         std::uint64_t last = 0;
         std::uint64_t drawn = kNever;
         int draws = 0;
-        /// Those that drew it while its picture kept its sizes.
-        int steadyDraws = 0;
         /// 0 while no copy is made.
         int drawsWhenMade = 0;
     };
@@ -134,30 +128,26 @@ private:
     void makeStamp(const TurnedKey& key, Stamp& stamp);
     /// Turns a picture by our own rules, as SDL would, and whether it could.
     bool turnOurselves(const Key& key, const SDL_Rect& target, double degrees);
-    /// The copy of `key` in `copies`, first wanted in this frame if it is new.
-    template <typename Copies>
-    typename Copies::mapped_type& wanted(Copies& copies, const typename Copies::key_type& key) {
-        auto [copy, isNew] = copies.try_emplace(key);
-        if constexpr (std::is_same_v<typename Copies::key_type, Key>) {
-            shown(key, isNew);
-        }
-        return copy->second;
-    }
-    /// A part of a texture at whatever size.
-    static Key wholeOf(const Key& key) { return {.texture = key.texture, .source = key.source}; }
-    /// Notes that a frame shows a part of a texture at the size of `key`, at which it has not
-    /// been shown before if `newSize`.
-    void shown(const Key& key, bool newSize);
-    /// Whether a picture has kept its sizes for a while.
-    bool steady(const Key& key) const;
-    /// Whether a copy is worth making in this frame: its picture is steady, and an earlier frame
-    /// drew what it is for while it was.
+    /// Whether a copy is worth making in this frame: earlier frames have drawn what it is for,
+    /// and its picture has kept its sizes for a while.
     bool worthMaking(const Key& key, const Seen& seen) const;
+    /// The same for a scaled copy, which saves less: only a large picture's is worth making.
+    bool worthScaling(const Key& key, const Seen& seen) const;
+    /// Notes that a frame shows a part of a texture at the size of `key`, at which the frame
+    /// before did not show it if `newSize`.
+    void shown(const Key& key, bool newSize);
     /// Marks a copy as drawn in this frame.
-    void drew(Seen& seen, bool steady = true) const;
+    void drew(Seen& seen) const;
     /// Notes that a copy is made in this frame, to be drawn from.
     void noteMade(Seen& seen);
-    void makeUnturned(const Key& key, Unturned& copy);
+    /// `key`'s part of its texture scaled whole, as SDL scales it, in the top left corner of a
+    /// texture of `format`.
+    SDL_Texture* scaledAside(const Key& key, Uint32 format);
+    /// Scales `key`'s part of its texture as SDL scales it before turning it.
+    void scaleForTurning(const Key& key, Unturned& into);
+    /// Gives `turned` a streaming texture of `format`, at least `side` pixels square, turned no
+    /// way yet.
+    void fit(Turned& turned, Uint32 format, int side);
     /// A texture of `format` that `key`'s part of its texture is scaled into, as SDL scales it.
     Handle<SDL_Texture, SDL_DestroyTexture> scaledCopy(const Key& key, Uint32 format);
     /// A texture of the output's format that a part of `texture` is copied into as it is.
@@ -171,16 +161,28 @@ private:
     std::unordered_map<Key, Scaled, Hash> converted_;
     std::unordered_map<TurnedKey, Stamp, Hash> stamps_;
     std::unordered_map<Key, Unturned, Hash> unturned_;
-    /// The frames that first and last showed a picture, and the last that showed it at a size
-    /// that an earlier frame had not. A picture that grows, shrinks or squashes as it moves makes
-    /// no copies: each would serve for a frame or two, and SDL scales it as well without.
+    /// A picture turned in one frame only, as one that grows or shrinks as it turns is, and the
+    /// texture that it is turned into. Both serve again for the next such picture.
+    Unturned passing_;
+    Key passingKey_;
+    /// A picture scaled aside, to be turned or cut, in a texture that serves for the next.
+    struct Aside {
+        Handle<SDL_Texture, SDL_DestroyTexture> texture;
+        Key holds;
+    };
+    /// By pixel format.
+    std::unordered_map<Uint32, Aside> aside_;
+    /// The first frame that showed a part of a texture, the last that showed it at a size that
+    /// the frame before had not, if any did, and the last that showed it. A picture that grows,
+    /// shrinks or squashes as it moves is copied at none of its sizes: each would serve for a frame
+    /// or two, and SDL scales it as well without.
     struct Sizes {
         std::uint64_t first = 0;
-        std::uint64_t shown = 0;
         std::uint64_t resized = kNever;
+        std::uint64_t shown = 0;
     };
     /// By the part of a texture at whatever size.
-    std::unordered_map<Key, Sizes, Hash> pictures_;
+    std::unordered_map<Key, Sizes, Hash> sizes_;
     /// Counts the frames that have been aged.
     std::uint64_t frame_ = 0;
     std::size_t made_ = 0;

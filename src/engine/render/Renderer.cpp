@@ -232,10 +232,7 @@ Drawn Renderer::planned(const Sprite& sprite) {
         if (scaled) {
             drawn.throughCopy = KeptCopies::scalesWhole(drawn.texture, drawn.source, onOutput,
                                                         outputSize_, viewport_);
-            // SDL cuts what it scales where a clip cuts the picture, as a copy is not cut.
-            drawn.clipSafe =
-                drawn.throughCopy &&
-                copies_->drawsFromCopy(drawn.texture, drawn.source, placed, drawn.plain());
+            drawn.clipSafe = drawn.throughCopy;
         } else {
             drawn.throughCopy = drawn.plain() && copies_->converts(drawn.texture) &&
                                 KeptCopies::holds(drawn.texture, drawn.source);
