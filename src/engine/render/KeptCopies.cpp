@@ -14,6 +14,8 @@ namespace {
 
 /// How many frames a picture shows at the same sizes before it is worth scaling once for all.
 constexpr std::uint64_t kSettling = 30;
+/// How many frames a copy is kept for after the last that showed it.
+constexpr std::uint64_t kResting = 180;
 /// SDL scales a picture smaller than this about as cheaply as it copies one.
 constexpr int kSmallest = 64 * 64;
 /// A sprite that grows, shrinks or squashes as it moves shows at each size for a frame or two: a
@@ -110,8 +112,13 @@ std::size_t KeptCopies::Hash::operator()(const TurnedKey& key) const {
 
 void KeptCopies::age(const std::function<bool(SDL_Texture*)>& exists) {
     const std::uint64_t last = frame_++;
+    // A copy that is made outlasts the frames that show it for a while: a picture that bounces
+    // now and then comes back to the size that it rests at.
     const auto kept = [&](const auto& copy) {
-        return copy.second.seen.last == last && exists(copy.first.texture);
+        const Seen& seen = copy.second.seen;
+        const bool shown =
+            seen.last == last || (seen.drawsWhenMade != 0 && last - seen.last < kResting);
+        return shown && exists(copy.first.texture);
     };
     // A copy drawn from only by the frame that made it did nothing but cost.
     const auto drop = [&](const Seen& seen) {

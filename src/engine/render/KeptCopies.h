@@ -24,8 +24,9 @@ public:
     KeptCopies(SDL_Renderer& output, Uint32 outputFormat)
         : output_(&output), outputFormat_(outputFormat) {}
 
-    /// Once a frame, before it is planned: drops the copies that the last frame did not show,
-    /// and those of textures that are gone.
+    /// Once a frame, before it is planned: drops what the last frame did not show, but for copies
+    /// made, which wait a few seconds for their picture to come back to their size; and all that
+    /// was made of textures that are gone.
     void age(const std::function<bool(SDL_Texture*)>& exists);
     /// Keeps what a frame shows this way, whether or not it is drawn again.
     void keep(SDL_Texture* texture, const SDL_Rect& source, SDL_Rect target, double degrees,
