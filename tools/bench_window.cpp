@@ -437,8 +437,8 @@ struct Visit {
 };
 
 const Visit kVisits[] = {
-    {"main menu", kMenu, 0, 4, true, {32.4, 32.0}},
-    {"level select", kLevelSelect, 0, 4, true, {35.8, 34.6}},
+    {"main menu", kMenu, 0, 2.5, true, {32.4, 32.0}},
+    {"level select", kLevelSelect, 0, 2.5, true, {35.8, 34.6}},
     {"level 1's board", 1, 1, 4, true, {35.7, 36.7}},
     {"level 19's board", 19, 1, 10, false, {46.9, 44.1}},
     {"level 14's spinning round", 14, 3, 10, false, {43.1, 40.6}},
@@ -601,7 +601,7 @@ WindowTable MeasureRealWindows() {
         const Visit& visit = kVisits[i];
         WindowRow row{.what = format("processor use: %s", visit.name),
                       .measured = {},
-                      .goal = format("%.0f x bare", visit.most),
+                      .goal = format("%g x bare", visit.most),
                       .met = true};
         for (int size = 0; size < 2; ++size) {
             const Figures& figures = screens[size].figures[i];
