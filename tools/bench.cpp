@@ -500,7 +500,7 @@ void MeasureCopies() {
         const auto made = static_cast<double>(output->renderer.copiesMade());
         const auto inVain = static_cast<double>(output->renderer.copiesMadeInVain());
         const double share = made > 0 ? 100 * inVain / made : 0;
-        Row(format("copies used in one frame only, a campaign at %dx%d", output->surface->w,
+        Row(format("copies drawn from in one frame only, %dx%d", output->surface->w,
                    output->surface->h),
             format("%.0f of %.0f (%.1f %%)", inVain, made, share), "5 %", share <= 5);
     }

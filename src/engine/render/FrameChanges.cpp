@@ -69,33 +69,18 @@ public:
         }
     }
 
-    /// Makes one rectangle of the whole of every draw that must not be cut and all those that
-    /// meet it, where one does not hold it already. Returns whether any grew.
+    /// Grows each rectangle over the whole of every draw that must not be cut and that it meets.
+    /// Returns whether any grew.
     bool holdWhole(std::span<const Drawn> drawn) {
         bool grew = false;
-        for (const Drawn& each : drawn) {
-            if (each.clipSafe) {
-                continue;
-            }
-            const auto meets = [&](const SDL_Rect& rect) {
-                return SDL_HasIntersection(&rect, &each.reach) == SDL_TRUE;
-            };
-            const auto cuts = [&](const SDL_Rect& rect) {
-                return meets(rect) && !holds(rect, each.reach);
-            };
-            if (std::ranges::none_of(rects_, cuts)) {
-                continue;
-            }
-            SDL_Rect whole = each.reach;
-            std::erase_if(rects_, [&](const SDL_Rect& rect) {
-                if (!meets(rect)) {
-                    return false;
+        for (SDL_Rect& rect : rects_) {
+            for (const Drawn& each : drawn) {
+                if (!each.clipSafe && SDL_HasIntersection(&rect, &each.reach) &&
+                    !holds(rect, each.reach)) {
+                    rect = joined(rect, each.reach);
+                    grew = true;
                 }
-                whole = joined(whole, rect);
-                return true;
-            });
-            rects_.push_back(whole);
-            grew = true;
+            }
         }
         return grew;
     }

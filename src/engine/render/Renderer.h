@@ -38,7 +38,7 @@ public:
     Point toWindow(Point pixel) const;
     /// How many copies the software renderer has made of pictures, to scale or turn them.
     std::size_t copiesMade() const { return copies_ ? copies_->made() : 0; }
-    /// How many of those were dropped after the one frame that they were made in.
+    /// How many of those were dropped without being drawn from after the frame that made them.
     std::size_t copiesMadeInVain() const { return copies_ ? copies_->madeInVain() : 0; }
 
 private:
