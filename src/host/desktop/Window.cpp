@@ -105,6 +105,7 @@ Window::Window(const std::string& title, engine::Size gameSize,
     SDL_StopTextInput();
     // To learn when a window manager takes the window off the screen.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    TolerateGoneWindows(window.get());
 }
 
 void Window::Present(std::span<const SDL_Rect> changed) {

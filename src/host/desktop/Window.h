@@ -35,6 +35,9 @@ DrawingOffer LookAtDrawing(_XDisplay* server);
 /// Whether the X server shows a window, where it is on one. A window manager that takes a window
 /// off the screen may hand it back to the root window, and then SDL does not say that it is gone.
 bool IsMappedOnX(SDL_Window* window);
+/// Where the window is on an X server, a request about a window that has just gone no longer ends
+/// the game.
+void TolerateGoneWindows(SDL_Window* window);
 /// Whether an event of the window system may have put the window out of sight or back.
 bool AffectsSight(const SDL_SysWMmsg& message);
 
