@@ -71,6 +71,24 @@ TEST_F(Nodes, BoxFollowsAnchorScaleAndClockwiseRotation) {
     EXPECT_FALSE(picture->boundingBox().intersects(Rect::of(kTablet)));
 }
 
+TEST_F(Nodes, WholeTurnsLeaveAPictureUpright) {
+    auto* picture = node->add<Picture>(kSquare);
+    picture->setPosition({300, 300});
+    const auto drawnTurn = [] {
+        DrawList list;
+        list.reset(kTablet, 1);
+        director().draw(list);
+        EXPECT_THAT(list.sprites(), testing::SizeIs(1));
+        return list.sprites().empty() ? -1 : list.sprites()[0].rotation;
+    };
+    for (const float degrees : {360.0F, 720.0F, -1080.0F}) {
+        picture->setRotation(degrees);
+        EXPECT_EQ(drawnTurn(), 0) << degrees;
+    }
+    picture->setRotation(90);
+    EXPECT_FLOAT_EQ(drawnTurn(), 90);
+}
+
 TEST_F(Nodes, LabelsWrapAtBlanksAndLineBreaks) {
     auto* label = node->add<Label>("one two three\nfour", "FRAHV.TTF", 50.0F);
     const float line = label->size().height / 2;

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Director.h"
 
+#include <cmath>
+
 namespace engine {
 
 Node::~Node() {
@@ -58,7 +60,8 @@ void Node::leave() {
 
 Transform Node::toParent() const {
     Transform transform{{scale_.x, 0}, {0, scale_.y}, {}};
-    if (rotation_ != 0) {
+    // Whole turns leave it upright, which sine and cosine would miss by a little.
+    if (std::fmod(rotation_, 360.0F) != 0) {
         const float sine = std::sin(rotation_ * kRadiansPerDegree);
         const float cosine = std::cos(rotation_ * kRadiansPerDegree);
         transform = Transform{{cosine, -sine}, {sine, cosine}, {}} * transform;
