@@ -247,7 +247,8 @@ TEST_F(Drawing, PicturesTurnedFurtherEveryFrameLookAsSdlTurnsThem) {
 /// A window's kind of output, drawn by the renderer frame after frame and by SDL afresh.
 struct Drawings {
     Drawings(Uint32 format, int width, int height)
-        : window(format, width, height), renderer(*window.renderer, kTablet, format),
+        : window(format, width, height),
+          renderer(*window.renderer, kTablet, format, [this] { return window.surface.get(); }),
           whole(format, width, height), stage(assets()) {
         stage.setView(View{"dialogs", kTablet});
         stage.runWithScene(std::make_shared<Scene>());

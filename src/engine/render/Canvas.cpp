@@ -22,7 +22,8 @@ struct Canvas::Target {
         : surface(checked(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width),
                                                          static_cast<int>(size.height), 32,
                                                          SDL_PIXELFORMAT_ARGB8888))),
-          output(checked(SDL_CreateSoftwareRenderer(surface.get()))), renderer(*output, size) {}
+          output(checked(SDL_CreateSoftwareRenderer(surface.get()))),
+          renderer(*output, size, SDL_PIXELFORMAT_UNKNOWN, [this] { return surface.get(); }) {}
 
     Handle<SDL_Surface, SDL_FreeSurface> surface;
     Handle<SDL_Renderer, SDL_DestroyRenderer> output;

@@ -153,6 +153,9 @@ void KeptCopies::age(const std::function<bool(SDL_Texture*)>& exists) {
         if (!exists(aside.holds.texture)) {
             aside.holds = {};
         }
+        if (!exists(aside.readableHolds.texture)) {
+            aside.readableHolds = {};
+        }
     }
 }
 
@@ -255,7 +258,7 @@ Handle<SDL_Texture, SDL_DestroyTexture> KeptCopies::scaledCopy(const Key& key, U
     SDL_RenderCopy(output_, key.texture, &key.source, nullptr);
     // SDL gives the window back its viewport and clip.
     SDL_SetRenderTarget(output_, nullptr);
-    return copy;
+    return readable(std::move(copy));
 }
 
 Handle<SDL_Texture, SDL_DestroyTexture> KeptCopies::convertedCopy(SDL_Texture* texture,
@@ -277,6 +280,35 @@ Handle<SDL_Texture, SDL_DestroyTexture> KeptCopies::convertedCopy(SDL_Texture* t
     SDL_SetRenderTarget(output_, copy.get());
     SDL_RenderCopy(output_, texture, source, nullptr);
     SDL_SetRenderTarget(output_, nullptr);
+    return readable(std::move(copy));
+}
+
+Handle<SDL_Texture, SDL_DestroyTexture>
+KeptCopies::readable(Handle<SDL_Texture, SDL_DestroyTexture> made) {
+    Uint32 format = 0;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(made.get(), &format, nullptr, &width, &height);
+    if (!surface_->known()) {
+        return made;
+    }
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height);
+    const int pitch = width * static_cast<int>(sizeof(Uint32));
+    SDL_SetRenderTarget(output_, made.get());
+    const bool read = SDL_RenderReadPixels(output_, nullptr, format, pixels.data(), pitch) == 0;
+    SDL_SetRenderTarget(output_, nullptr);
+    SDL_Surface* surface =
+        read ? SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, pitch, format)
+             : nullptr;
+    if (surface == nullptr) {
+        return made;
+    }
+    Handle<SDL_Texture, SDL_DestroyTexture> copy = surface_->readable(*surface);
+    SDL_FreeSurface(surface);
+    if (!copy) {
+        return made;
+    }
+    TextureLook::of(made.get()).applyTo(copy.get());
     return copy;
 }
 
@@ -295,6 +327,16 @@ void KeptCopies::drawScaled(SDL_Texture* texture, const SDL_Rect& source, const 
     Uint32 format = 0;
     SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
     if (!copy.handle && (!worth || uncut)) {
+        // Scaled whole as SDL scales it, and drawn without SDL where it can be.
+        const SDL_Rect corner{0, 0, target.w, target.h};
+        if (SDL_Texture* whole = scaled ? readableAside(key, format) : nullptr) {
+            TextureLook::of(texture).applyTo(whole);
+            SDL_Rect viewport{};
+            SDL_RenderGetViewport(output_, &viewport);
+            if (surface_->draw(whole, corner, {target.x + viewport.x, target.y + viewport.y})) {
+                return;
+            }
+        }
         SDL_Rect clip{};
         SDL_RenderGetClipRect(output_, &clip);
         if (!scaled || SDL_RenderIsClipEnabled(output_) == SDL_FALSE ||
@@ -306,7 +348,6 @@ void KeptCopies::drawScaled(SDL_Texture* texture, const SDL_Rect& source, const 
         // aside, as its copy would be, and cut after.
         SDL_Texture* whole = scaledAside(key, format);
         TextureLook::of(texture).applyTo(whole);
-        const SDL_Rect corner{0, 0, target.w, target.h};
         SDL_RenderCopy(output_, whole, &corner, &target);
         return;
     }
@@ -321,7 +362,12 @@ void KeptCopies::drawScaled(SDL_Texture* texture, const SDL_Rect& source, const 
         noteMade(copy.seen);
     }
     TextureLook::of(texture).applyTo(copy.handle.get());
-    SDL_RenderCopy(output_, copy.handle.get(), nullptr, &target);
+    const SDL_Rect all{0, 0, target.w, target.h};
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(output_, &viewport);
+    if (!surface_->draw(copy.handle.get(), all, {target.x + viewport.x, target.y + viewport.y})) {
+        SDL_RenderCopy(output_, copy.handle.get(), nullptr, &target);
+    }
 }
 
 void KeptCopies::drawTurned(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
@@ -399,6 +445,45 @@ SDL_Texture* KeptCopies::scaledAside(const Key& key, Uint32 format) {
         aside.holds = key;
     }
     return aside.texture.get();
+}
+
+SDL_Texture* KeptCopies::readableAside(const Key& key, Uint32 format) {
+    if (!surface_->known()) {
+        return nullptr;
+    }
+    SDL_Texture* scaled = scaledAside(key, format);
+    Aside& aside = aside_[format];
+    int width = 0;
+    int height = 0;
+    if (aside.readable) {
+        SDL_QueryTexture(aside.readable.get(), nullptr, nullptr, &width, &height);
+    }
+    if (width < key.width || height < key.height) {
+        aside.readable.reset(SDL_CreateTexture(output_, format, SDL_TEXTUREACCESS_STREAMING,
+                                               std::max(width, key.width),
+                                               std::max(height, key.height)));
+        aside.readableHolds = {};
+        if (!aside.readable) {
+            return nullptr;
+        }
+    }
+    if (!(aside.readableHolds == key)) {
+        const SDL_Rect corner{0, 0, key.width, key.height};
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(aside.readable.get(), &corner, &pixels, &pitch) != 0) {
+            return nullptr;
+        }
+        SDL_SetRenderTarget(output_, scaled);
+        const bool read = SDL_RenderReadPixels(output_, &corner, format, pixels, pitch) == 0;
+        SDL_SetRenderTarget(output_, nullptr);
+        SDL_UnlockTexture(aside.readable.get());
+        if (!read) {
+            return nullptr;
+        }
+        aside.readableHolds = key;
+    }
+    return aside.readable.get();
 }
 
 void KeptCopies::scaleForTurning(const Key& key, Unturned& into) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Handle.h"
+#include "engine/render/SurfaceDrawing.h"
 
 #include <SDL.h>
 
@@ -19,10 +20,11 @@ namespace engine {
 /// shrinking. Until then SDL draws it, and what is made to draw it serves again for the next.
 class KeptCopies {
 public:
-    /// `output` must outlive this. Plain copies are kept in `outputFormat`, unless it is unknown,
-    /// so that they are drawn without being converted.
-    KeptCopies(SDL_Renderer& output, Uint32 outputFormat)
-        : output_(&output), outputFormat_(outputFormat) {}
+    /// `output` and `surface` must outlive this. Plain copies are kept in `outputFormat`, unless it
+    /// is unknown, so that they are drawn without being converted, and copied straight onto the
+    /// output's surface where it is known.
+    KeptCopies(SDL_Renderer& output, Uint32 outputFormat, SurfaceDrawing& surface)
+        : output_(&output), outputFormat_(outputFormat), surface_(&surface) {}
 
     /// Once a frame, before it is planned: drops what the last frame did not show, but for copies
     /// made, which wait a few seconds for their picture to come back to their size; and all that
@@ -144,6 +146,10 @@ private:
     /// `key`'s part of its texture scaled whole, as SDL scales it, in the top left corner of a
     /// texture of `format`.
     SDL_Texture* scaledAside(const Key& key, Uint32 format);
+    /// The same as `scaledAside`, in a texture whose pixels can be read, if there is one.
+    SDL_Texture* readableAside(const Key& key, Uint32 format);
+    /// `made`, which SDL has drawn into, or a copy of it whose pixels can be read, where they can.
+    Handle<SDL_Texture, SDL_DestroyTexture> readable(Handle<SDL_Texture, SDL_DestroyTexture> made);
     /// Scales `key`'s part of its texture as SDL scales it before turning it.
     void scaleForTurning(const Key& key, Unturned& into);
     /// Gives `turned` a streaming texture of `format`, at least `side` pixels square, turned no
@@ -157,6 +163,7 @@ private:
 
     SDL_Renderer* output_;
     Uint32 outputFormat_;
+    SurfaceDrawing* surface_;
     std::unordered_map<Key, Scaled, Hash> scaled_;
     /// Opaque pictures in the output's format.
     std::unordered_map<Key, Scaled, Hash> converted_;
@@ -170,6 +177,9 @@ private:
     struct Aside {
         Handle<SDL_Texture, SDL_DestroyTexture> texture;
         Key holds;
+        /// The same pixels where they can be read, to be drawn without SDL.
+        Handle<SDL_Texture, SDL_DestroyTexture> readable;
+        Key readableHolds;
     };
     /// By pixel format.
     std::unordered_map<Uint32, Aside> aside_;

@@ -53,14 +53,20 @@ SDL_Rect whole(const SDL_FRect& rect) {
             static_cast<int>(rect.h)};
 }
 
+bool drawsInSoftware(SDL_Renderer& output) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(&output, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 } // namespace
 
-Renderer::Renderer(SDL_Renderer& output, Size window, Uint32 outputFormat)
-    : output_(&output), window_(window) {
-    SDL_RendererInfo info;
-    SDL_GetRendererInfo(output_, &info);
-    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
-        copies_.emplace(output, outputFormat);
+Renderer::Renderer(SDL_Renderer& output, Size window, Uint32 outputFormat,
+                   SurfaceDrawing::Surface surface)
+    : output_(&output), window_(window),
+      surfaceDrawing_(output,
+                      drawsInSoftware(output) ? std::move(surface) : SurfaceDrawing::Surface{}) {
+    if (drawsInSoftware(output)) {
+        copies_.emplace(output, outputFormat, surfaceDrawing_);
     }
     SDL_SetRenderDrawBlendMode(output_, SDL_BLENDMODE_BLEND);
 }
@@ -136,6 +142,7 @@ std::span<const SDL_Rect> Renderer::finishFrame() {
         SDL_SetRenderDrawColor(output_, 0, 0, 0, kOpaque);
         SDL_RenderClear(output_);
         drawingWhole_ = true;
+        surfaceDrawing_.clipTo(viewport_);
         std::ranges::for_each(frame_, [&](const Drawn& drawn) { put(drawn); });
         drawingWhole_ = false;
         changed_.push_back({0, 0, outputSize_.x, outputSize_.y});
@@ -153,6 +160,9 @@ std::span<const SDL_Rect> Renderer::finishFrame() {
             const SDL_Rect clip{changed.x - viewport_.x, changed.y - viewport_.y, changed.w,
                                 changed.h};
             SDL_RenderSetClipRect(output_, &clip);
+            SDL_Rect shown{};
+            SDL_IntersectRect(&changed, &viewport_, &shown);
+            surfaceDrawing_.clipTo(shown);
             // Whatever lies under a picture that is copied over all of the rectangle is not seen.
             const auto cover =
                 std::find_if(frame_.rbegin(), frame_.rend(), [&](const Drawn& drawn) {
@@ -182,7 +192,10 @@ const Renderer::Texture& Renderer::textureOf(const Image& image) {
     Texture& texture = textures_[&image];
     if (!texture.handle) {
         const Surface pixels = image.pixels();
-        texture.handle.reset(SDL_CreateTextureFromSurface(output_, pixels.get()));
+        texture.handle = surfaceDrawing_.readable(*pixels);
+        if (!texture.handle) {
+            texture.handle.reset(SDL_CreateTextureFromSurface(output_, pixels.get()));
+        }
         if (!texture.handle) {
             throw Error("cannot draw " + image.name() + ": " + SDL_GetError());
         }
@@ -282,10 +295,18 @@ void Renderer::put(const Drawn& drawn) {
     } else if (drawn.throughCopy) {
         copies_->drawScaled(texture, drawn.source, whole(drawn.target), drawn.plain(),
                             drawingWhole_);
-    } else {
+    } else if (!drawnOurselves(drawn)) {
         SDL_RenderCopyExF(output_, texture, &drawn.source, &drawn.target, drawn.degrees, nullptr,
                           SDL_FLIP_NONE);
     }
+}
+
+bool Renderer::drawnOurselves(const Drawn& drawn) {
+    const SDL_Rect placed = whole(drawn.target);
+    return copies_ && drawn.degrees == 0 && placed.w == drawn.source.w &&
+           placed.h == drawn.source.h &&
+           surfaceDrawing_.draw(drawn.texture, drawn.source,
+                                {placed.x + viewport_.x, placed.y + viewport_.y});
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameChanges.h"
 #include "engine/render/KeptCopies.h"
+#include "engine/render/SurfaceDrawing.h"
 
 #include <SDL.h>
 
@@ -22,7 +23,9 @@ class Director;
 class Renderer {
 public:
     /// `output` must outlive this. Where its pixel format is known, opaque pictures are kept in it.
-    Renderer(SDL_Renderer& output, Size window, Uint32 outputFormat = SDL_PIXELFORMAT_UNKNOWN);
+    /// Where its surface is known, pictures are blended onto it without SDL where that is quicker.
+    Renderer(SDL_Renderer& output, Size window, Uint32 outputFormat = SDL_PIXELFORMAT_UNKNOWN,
+             SurfaceDrawing::Surface surface = {});
 
     /// Starts a frame, fitted to the output's present size.
     void startFrame();
@@ -57,12 +60,18 @@ private:
     Drawn planned(const Sprite& sprite);
     SDL_Rect reachOf(const SDL_FRect& target, double degrees, float radius) const;
     void put(const Drawn& drawn);
+    /// Draws an unscaled, unturned picture onto the output's surface itself, as SDL would, and
+    /// whether it could.
+    bool drawnOurselves(const Drawn& drawn);
 
     SDL_Renderer* output_;
     Size window_;
     /// SDL's software renderer, which cuts fractions of pixels off, where they would open seams.
     /// It keeps what it drew, and copies of what it would otherwise scale and turn again.
+    /// Draws some pictures onto the software renderer's surface itself, where it is known.
+    SurfaceDrawing surfaceDrawing_;
     std::optional<KeptCopies> copies_;
+
     SDL_Point outputSize_{};
     SDL_Rect viewport_{};
     float scale_ = 1;

@@ -99,7 +99,8 @@ Window::Window(const std::string& title, engine::Size gameSize,
                const engine::ContextAttributes& bits, const DrawingChoice& drawing)
     : window(Opened(OpenWindow(title, gameSize, bits))),
       output(Opened(OpenRenderer(window.get(), drawing))), drawsOnSurface(IsSoftware(output.get())),
-      renderer(*output, gameSize, SurfaceFormat(window.get(), drawsOnSurface)),
+      renderer(*output, gameSize, SurfaceFormat(window.get(), drawsOnSurface),
+               [handle = window.get()] { return SDL_GetWindowSurface(handle); }),
       accelerometer(OpenAccelerometer()) {
     // Held keys steer, and must not call up an input method.
     SDL_StopTextInput();
