@@ -18,6 +18,9 @@ constexpr std::uint64_t kSettling = 30;
 constexpr std::uint64_t kResting = 180;
 /// SDL scales a picture smaller than this about as cheaply as it copies one.
 constexpr int kSmallest = 64 * 64;
+/// The most pixels of a picture scaled aside for a frame that are kept where they can be read, to
+/// be drawn without SDL: as many as a bouncing button has, but not a backdrop.
+constexpr int kLargestAside = 256 * 256;
 /// A sprite that grows, shrinks or squashes as it moves shows at each size for a frame or two: a
 /// copy serves a picture that this many frames have drawn at the same size.
 constexpr int kDrawsBefore = 4;
@@ -61,6 +64,13 @@ private:
     SDL_Texture* texture_;
     TextureLook look_;
 };
+
+/// Room across or down for a picture scaled aside to `pixels`, where `room` is too little, and for
+/// those a good deal larger: one that grows a pixel at a time needs few new textures.
+int roomFor(int pixels, int room) {
+    constexpr int kLeast = 64;
+    return pixels <= room ? room : std::max({pixels, room + room / 2, kLeast});
+}
 
 void fail(const char* what) {
     throw Error(std::string(what) + ": " + SDL_GetError());
@@ -289,27 +299,20 @@ KeptCopies::readable(Handle<SDL_Texture, SDL_DestroyTexture> made) {
     int width = 0;
     int height = 0;
     SDL_QueryTexture(made.get(), &format, nullptr, &width, &height);
-    if (!surface_->known()) {
+    Handle<SDL_Texture, SDL_DestroyTexture> copy(
+        surface_->known()
+            ? SDL_CreateTexture(output_, format, SDL_TEXTUREACCESS_STREAMING, width, height)
+            : nullptr);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!copy || SDL_LockTexture(copy.get(), nullptr, &pixels, &pitch) != 0) {
         return made;
     }
-    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height);
-    const int pitch = width * static_cast<int>(sizeof(Uint32));
     SDL_SetRenderTarget(output_, made.get());
-    const bool read = SDL_RenderReadPixels(output_, nullptr, format, pixels.data(), pitch) == 0;
+    const bool read = SDL_RenderReadPixels(output_, nullptr, format, pixels, pitch) == 0;
     SDL_SetRenderTarget(output_, nullptr);
-    SDL_Surface* surface =
-        read ? SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, pitch, format)
-             : nullptr;
-    if (surface == nullptr) {
-        return made;
-    }
-    Handle<SDL_Texture, SDL_DestroyTexture> copy = surface_->readable(*surface);
-    SDL_FreeSurface(surface);
-    if (!copy) {
-        return made;
-    }
-    TextureLook::of(made.get()).applyTo(copy.get());
-    return copy;
+    SDL_UnlockTexture(copy.get());
+    return read ? std::move(copy) : std::move(made);
 }
 
 void KeptCopies::drawScaled(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
@@ -329,7 +332,9 @@ void KeptCopies::drawScaled(SDL_Texture* texture, const SDL_Rect& source, const 
     if (!copy.handle && (!worth || uncut)) {
         // Scaled whole as SDL scales it, and drawn without SDL where it can be.
         const SDL_Rect corner{0, 0, target.w, target.h};
-        if (SDL_Texture* whole = scaled ? readableAside(key, format) : nullptr) {
+        if (SDL_Texture* whole = scaled && !uncut && key.width * key.height <= kLargestAside
+                                     ? readableAside(key, format)
+                                     : nullptr) {
             TextureLook::of(texture).applyTo(whole);
             SDL_Rect viewport{};
             SDL_RenderGetViewport(output_, &viewport);
@@ -429,8 +434,8 @@ SDL_Texture* KeptCopies::scaledAside(const Key& key, Uint32 format) {
     }
     if (width < key.width || height < key.height) {
         aside.texture.reset(SDL_CreateTexture(output_, format, SDL_TEXTUREACCESS_TARGET,
-                                              std::max(width, key.width),
-                                              std::max(height, key.height)));
+                                              roomFor(key.width, width),
+                                              roomFor(key.height, height)));
         if (!aside.texture) {
             fail("cannot scale a picture");
         }
@@ -460,8 +465,8 @@ SDL_Texture* KeptCopies::readableAside(const Key& key, Uint32 format) {
     }
     if (width < key.width || height < key.height) {
         aside.readable.reset(SDL_CreateTexture(output_, format, SDL_TEXTUREACCESS_STREAMING,
-                                               std::max(width, key.width),
-                                               std::max(height, key.height)));
+                                               roomFor(key.width, width),
+                                               roomFor(key.height, height)));
         aside.readableHolds = {};
         if (!aside.readable) {
             return nullptr;

@@ -9,8 +9,8 @@
 namespace engine {
 
 /// Draws straight onto the surface of SDL's software renderer what SDL draws there more slowly:
-/// the very same pixels, in the same order as what SDL has yet to draw. Only textures whose
-/// pixels can be read, which are streaming ones, are drawn this way.
+/// the very same pixels, after what SDL has yet to draw. Only streaming textures are drawn this
+/// way, whose pixels the software renderer keeps where they can be read.
 class SurfaceDrawing {
 public:
     /// The surface, where it is known: it may change from frame to frame, as a window's does when
