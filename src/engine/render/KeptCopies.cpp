@@ -425,21 +425,25 @@ void KeptCopies::makeStamp(const TurnedKey& key, Stamp& stamp) {
     SDL_SetRenderTarget(output_, nullptr);
 }
 
-SDL_Texture* KeptCopies::scaledAside(const Key& key, Uint32 format) {
-    Aside& aside = aside_[format];
+void KeptCopies::makeRoom(Handle<SDL_Texture, SDL_DestroyTexture>& texture, Key& holds, int access,
+                          Uint32 format, const Key& key) {
     int width = 0;
     int height = 0;
-    if (aside.texture) {
-        SDL_QueryTexture(aside.texture.get(), nullptr, nullptr, &width, &height);
+    if (texture) {
+        SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
     }
     if (width < key.width || height < key.height) {
-        aside.texture.reset(SDL_CreateTexture(output_, format, SDL_TEXTUREACCESS_TARGET,
-                                              roomFor(key.width, width),
-                                              roomFor(key.height, height)));
-        if (!aside.texture) {
-            fail("cannot scale a picture");
-        }
-        aside.holds = {};
+        texture.reset(SDL_CreateTexture(output_, format, access, roomFor(key.width, width),
+                                        roomFor(key.height, height)));
+        holds = {};
+    }
+}
+
+SDL_Texture* KeptCopies::scaledAside(const Key& key, Uint32 format) {
+    Aside& aside = aside_[format];
+    makeRoom(aside.texture, aside.holds, SDL_TEXTUREACCESS_TARGET, format, key);
+    if (!aside.texture) {
+        fail("cannot scale a picture");
     }
     if (!(aside.holds == key)) {
         const SDL_Rect corner{0, 0, key.width, key.height};
@@ -458,19 +462,9 @@ SDL_Texture* KeptCopies::readableAside(const Key& key, Uint32 format) {
     }
     SDL_Texture* scaled = scaledAside(key, format);
     Aside& aside = aside_[format];
-    int width = 0;
-    int height = 0;
-    if (aside.readable) {
-        SDL_QueryTexture(aside.readable.get(), nullptr, nullptr, &width, &height);
-    }
-    if (width < key.width || height < key.height) {
-        aside.readable.reset(SDL_CreateTexture(output_, format, SDL_TEXTUREACCESS_STREAMING,
-                                               roomFor(key.width, width),
-                                               roomFor(key.height, height)));
-        aside.readableHolds = {};
-        if (!aside.readable) {
-            return nullptr;
-        }
+    makeRoom(aside.readable, aside.readableHolds, SDL_TEXTUREACCESS_STREAMING, format, key);
+    if (!aside.readable) {
+        return nullptr;
     }
     if (!(aside.readableHolds == key)) {
         const SDL_Rect corner{0, 0, key.width, key.height};

@@ -146,6 +146,10 @@ private:
     /// `key`'s part of its texture scaled whole, as SDL scales it, in the top left corner of a
     /// texture of `format`.
     SDL_Texture* scaledAside(const Key& key, Uint32 format);
+    /// Makes `texture`, of `access` and `format`, large enough for `key`'s size, and forgets what
+    /// it `holds` if it makes it anew.
+    void makeRoom(Handle<SDL_Texture, SDL_DestroyTexture>& texture, Key& holds, int access,
+                  Uint32 format, const Key& key);
     /// The same as `scaledAside`, in a texture whose pixels can be read, if there is one.
     SDL_Texture* readableAside(const Key& key, Uint32 format);
     /// `made`, which SDL has drawn into, or a copy of it whose pixels can be read, where they can.
