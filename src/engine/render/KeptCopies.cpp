@@ -460,28 +460,51 @@ SDL_Texture* KeptCopies::readableAside(const Key& key, Uint32 format) {
     if (!surface_->known()) {
         return nullptr;
     }
-    SDL_Texture* scaled = scaledAside(key, format);
     Aside& aside = aside_[format];
     makeRoom(aside.readable, aside.readableHolds, SDL_TEXTUREACCESS_STREAMING, format, key);
     if (!aside.readable) {
         return nullptr;
     }
-    if (!(aside.readableHolds == key)) {
-        const SDL_Rect corner{0, 0, key.width, key.height};
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(aside.readable.get(), &corner, &pixels, &pitch) != 0) {
-            return nullptr;
-        }
-        SDL_SetRenderTarget(output_, scaled);
-        const bool read = SDL_RenderReadPixels(output_, &corner, format, pixels, pitch) == 0;
-        SDL_SetRenderTarget(output_, nullptr);
-        SDL_UnlockTexture(aside.readable.get());
-        if (!read) {
-            return nullptr;
-        }
-        aside.readableHolds = key;
+    if (aside.readableHolds == key) {
+        return aside.readable.get();
     }
+    const SDL_Rect corner{0, 0, key.width, key.height};
+    void* into = nullptr;
+    int intoPitch = 0;
+    if (SDL_LockTexture(aside.readable.get(), &corner, &into, &intoPitch) != 0) {
+        return nullptr;
+    }
+    // What SDL's software renderer does to scale a picture plainly into a texture of its format,
+    // done without drawing into one and reading it back, where the picture's pixels can be read.
+    bool scaled = false;
+    Uint32 pictureFormat = 0;
+    int access = 0;
+    SDL_Point size{};
+    SDL_QueryTexture(key.texture, &pictureFormat, &access, &size.x, &size.y);
+    void* from = nullptr;
+    int fromPitch = 0;
+    if (pictureFormat == format && access == SDL_TEXTUREACCESS_STREAMING &&
+        SDL_LockTexture(key.texture, nullptr, &from, &fromPitch) == 0) {
+        SDL_Surface* picture =
+            SDL_CreateRGBSurfaceWithFormatFrom(from, size.x, size.y, 32, fromPitch, format);
+        SDL_Surface* room =
+            SDL_CreateRGBSurfaceWithFormatFrom(into, key.width, key.height, 32, intoPitch, format);
+        scaled = picture != nullptr && room != nullptr &&
+                 SDL_SoftStretchLinear(picture, &key.source, room, nullptr) == 0;
+        SDL_FreeSurface(room);
+        SDL_FreeSurface(picture);
+        SDL_UnlockTexture(key.texture);
+    }
+    if (!scaled) {
+        SDL_SetRenderTarget(output_, scaledAside(key, format));
+        scaled = SDL_RenderReadPixels(output_, &corner, format, into, intoPitch) == 0;
+        SDL_SetRenderTarget(output_, nullptr);
+    }
+    SDL_UnlockTexture(aside.readable.get());
+    if (!scaled) {
+        return nullptr;
+    }
+    aside.readableHolds = key;
     return aside.readable.get();
 }
 
