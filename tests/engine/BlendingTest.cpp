@@ -17,8 +17,9 @@ Surface Noise(Uint32 format, int width, int height, std::mt19937& random) {
     auto* pixels = static_cast<Uint32*>(surface->pixels);
     for (int i = 0; i < width * height; ++i) {
         Uint32 pixel = random();
-        // Every alpha, with clear and opaque ones as often as pictures have them.
-        const int kind = i % 5;
+        // Every alpha, with clear and opaque ones as often as pictures have them: mixed in some
+        // rows, and in runs long enough to be worked out together in others.
+        const int kind = i / width % 2 == 0 ? i % 5 : i / 11 % 4;
         pixel = kind == 0 ? pixel & 0xffffffU : kind == 1 ? pixel | 0xff000000U : pixel;
         pixels[i] = pixel;
     }
@@ -30,10 +31,10 @@ std::vector<Uint32> PixelsOf(const SDL_Surface& surface) {
     return {first, first + static_cast<std::ptrdiff_t>(surface.w) * surface.h};
 }
 
-/// A picture blended over noise by SDL and by us, at every remainder of the four pixels done at
-/// once, and in rows that end short of their pitch.
+/// A picture blended over noise by SDL and by us, at remainders of the pixels done at once, and in
+/// rows that end short of their pitch.
 void ExpectSdlsPixels(Uint32 output, Tint tint, std::mt19937& random) {
-    for (const int width : {1, 3, 4, 7, 61}) {
+    for (const int width : {1, 3, 8, 13, 61}) {
         const Surface picture = Noise(SDL_PIXELFORMAT_ABGR8888, width, 37, random);
         const Surface ours = Noise(output, 64, 40, random);
         const Surface sdls(SDL_ConvertSurface(ours.get(), ours->format, 0));

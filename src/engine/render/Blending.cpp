@@ -8,7 +8,13 @@
 namespace engine {
 namespace {
 
-using Pixels = std::uint32_t __attribute__((vector_size(16)));
+// Eight pixels at once fill the widest registers that most processors have, and take two steps on
+// the others. Nothing that passes them by value is left uninlined, so how a call would pass them
+// does not matter.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+using Pixels = std::uint32_t __attribute__((vector_size(32)));
 constexpr int kLanes = sizeof(Pixels) / sizeof(std::uint32_t);
 
 // Where the processor has them, newer instructions are chosen as the game starts. What they run
@@ -83,7 +89,7 @@ template <class Pixel> INLINED Pixel tinted(Pixel from, Pixel onto, Tint tint, b
     return result;
 }
 
-/// What four pixels of a picture leave to be worked out.
+/// What a row of pixels of a picture leaves to be worked out.
 enum class Shortcut { none, clear, opaque };
 
 INLINED Shortcut noShortcut(const Pixels& /*picture*/) {
@@ -139,7 +145,7 @@ void blend(const void* from, int fromPitch, void* onto, int ontoPitch, int width
         from, fromPitch, onto, ontoPitch, width, height,
         [](auto picture, auto output) INLINED_LAMBDA { return over(picture, output); },
         [](const Pixels& picture) INLINED_LAMBDA {
-            // Pictures are mostly clear or opaque around their edges: four at once are
+            // Pictures are mostly clear or opaque around their edges: eight at once are
             // left as they are, or copied, without the arithmetic.
             std::uint64_t pairs[kLanes / 2];
             std::memcpy(pairs, &picture, sizeof pairs);

@@ -18,7 +18,7 @@ struct Tint {
 
 /// These are the rules by which SDL's software renderer puts a picture with its own alpha, in the
 /// byte order red, green, blue, alpha, over an output whose blue is its lowest byte, kept to the
-/// bit and done four pixels at a time. Pitches are in bytes.
+/// bit and done several pixels at a time. Pitches are in bytes.
 
 /// Whether SDL's rules for such a picture over an output of format `onto` are those below.
 bool blendsOnto(Uint32 from, Uint32 onto);
