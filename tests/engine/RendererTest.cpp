@@ -348,6 +348,35 @@ TEST_F(Drawing, MakesNoCopiesOfPicturesThatChangeSizeEveryFrame) {
     EXPECT_EQ(drawings.renderer.copiesMade(), 0U);
 }
 
+TEST_F(Drawing, ScalesAPulsingPictureOnceAtEachSizeThatItComesBackTo) {
+    const std::shared_ptr<const Image> cube = assets().image("game_5_cube.png");
+    const Size size = cube->size();
+    auto* sprites = node->add<Sprites>();
+    // Shrinking and growing back, over and over, as a button pulses.
+    constexpr std::array kPulse{1.0F, 0.96F, 0.92F, 0.88F, 0.92F, 0.96F};
+    // At the game's own size, where a picture at rest is not scaled at all.
+    Drawings drawings(SDL_PIXELFORMAT_RGB888, 768, 1024);
+    std::vector<std::size_t> madeByPulse;
+    for (int pulse = 0; pulse < 4; ++pulse) {
+        for (int frame = 0; frame < static_cast<int>(kPulse.size()); ++frame) {
+            const float scale = kPulse[static_cast<std::size_t>(frame)];
+            sprites->shown = {
+                {.image = cube.get(),
+                 .part = Rect::of(size),
+                 .box = Rect::around({300, 600}, {size.width * scale, size.height * scale})}};
+            drawings.Draw();
+            DrawOneByOne(drawings.whole.renderer.get(), drawings.textures);
+            ASSERT_TRUE(std::ranges::equal(drawings.window.pixels(), drawings.whole.pixels()))
+                << "pulse " << pulse << ", frame " << frame;
+        }
+        madeByPulse.push_back(drawings.renderer.copiesMade());
+    }
+    // Kept from the first pulse on, once at each of its three scaled sizes, and never again.
+    EXPECT_GT(madeByPulse.front(), 0U);
+    EXPECT_EQ(madeByPulse[1], 3U);
+    EXPECT_EQ(madeByPulse.back(), 3U);
+}
+
 using DrawingWhatChanged = GameTest;
 
 TEST_F(DrawingWhatChanged, LooksAsIfEveryFrameWereDrawnWhole) {

@@ -3,6 +3,7 @@
 #include "engine/Error.h"
 #include "engine/Geometry.h"
 #include "engine/render/FrameChanges.h"
+#include "engine/render/TextureLook.h"
 #include "engine/render/Turning.h"
 
 #include <algorithm>
@@ -24,53 +25,6 @@ constexpr int kLargestAside = 256 * 256;
 /// A sprite that grows, shrinks or squashes as it moves shows at each size for a frame or two: a
 /// copy serves a picture that this many frames have drawn at the same size.
 constexpr int kDrawsBefore = 4;
-
-/// How a texture is tinted and blended.
-struct TextureLook {
-    Uint8 red = kOpaque;
-    Uint8 green = kOpaque;
-    Uint8 blue = kOpaque;
-    Uint8 alpha = kOpaque;
-    SDL_BlendMode blending = SDL_BLENDMODE_NONE;
-
-    static TextureLook of(SDL_Texture* texture) {
-        TextureLook look;
-        SDL_GetTextureColorMod(texture, &look.red, &look.green, &look.blue);
-        SDL_GetTextureAlphaMod(texture, &look.alpha);
-        SDL_GetTextureBlendMode(texture, &look.blending);
-        return look;
-    }
-
-    void applyTo(SDL_Texture* texture) const {
-        SDL_SetTextureColorMod(texture, red, green, blue);
-        SDL_SetTextureAlphaMod(texture, alpha);
-        SDL_SetTextureBlendMode(texture, blending);
-    }
-};
-
-/// While it lasts, a texture is copied as it is: untinted, opaque and unblended. What it was
-/// drawn with comes back after.
-class PlainCopying {
-public:
-    explicit PlainCopying(SDL_Texture* texture)
-        : texture_(texture), look_(TextureLook::of(texture)) {
-        TextureLook{}.applyTo(texture);
-    }
-    PlainCopying(const PlainCopying&) = delete;
-    PlainCopying& operator=(const PlainCopying&) = delete;
-    ~PlainCopying() { look_.applyTo(texture_); }
-
-private:
-    SDL_Texture* texture_;
-    TextureLook look_;
-};
-
-/// Room across or down for a picture scaled aside to `pixels`, where `room` is too little, and for
-/// those a good deal larger: one that grows a pixel at a time needs few new textures.
-int roomFor(int pixels, int room) {
-    constexpr int kLeast = 64;
-    return pixels <= room ? room : std::max({pixels, room + room / 2, kLeast});
-}
 
 void fail(const char* what) {
     throw Error(std::string(what) + ": " + SDL_GetError());
@@ -106,15 +60,6 @@ SDL_FRect floating(const SDL_Rect& rect) {
 }
 
 } // namespace
-
-std::size_t KeptCopies::Hash::operator()(const Key& key) const {
-    std::size_t seed = std::hash<const void*>()(key.texture);
-    for (const int value :
-         {key.source.x, key.source.y, key.source.w, key.source.h, key.width, key.height}) {
-        seed = combined(seed, static_cast<std::size_t>(value));
-    }
-    return seed;
-}
 
 std::size_t KeptCopies::Hash::operator()(const TurnedKey& key) const {
     return combined((*this)(static_cast<const Key&>(key)), std::hash<double>()(key.degrees));
@@ -159,21 +104,17 @@ void KeptCopies::age(const std::function<bool(SDL_Texture*)>& exists) {
     if (!exists(passingKey_.texture)) {
         passingKey_ = {};
     }
-    for (auto& [format, aside] : aside_) {
-        if (!exists(aside.holds.texture)) {
-            aside.holds = {};
-        }
-        if (!exists(aside.readableHolds.texture)) {
-            aside.readableHolds = {};
-        }
-    }
+    asides_.age(frame_, exists);
+}
+
+bool KeptCopies::steady(const Key& key) const {
+    const auto sizes = sizes_.find({.texture = key.texture, .source = key.source});
+    return sizes == sizes_.end() || sizes->second.resized == kNever ||
+           frame_ - sizes->second.resized > kSettling;
 }
 
 bool KeptCopies::worthMaking(const Key& key, const Seen& seen) const {
-    const auto sizes = sizes_.find({.texture = key.texture, .source = key.source});
-    const bool steady = sizes == sizes_.end() || sizes->second.resized == kNever ||
-                        frame_ - sizes->second.resized > kSettling;
-    return steady && seen.draws - (seen.drawn == frame_ ? 1 : 0) >= kDrawsBefore;
+    return steady(key) && seen.draws - (seen.drawn == frame_ ? 1 : 0) >= kDrawsBefore;
 }
 
 bool KeptCopies::worthScaling(const Key& key, const Seen& seen) const {
@@ -332,13 +273,14 @@ void KeptCopies::drawScaled(SDL_Texture* texture, const SDL_Rect& source, const 
     if (!copy.handle && (!worth || uncut)) {
         // Scaled whole as SDL scales it, and drawn without SDL where it can be.
         const SDL_Rect corner{0, 0, target.w, target.h};
-        if (SDL_Texture* whole = scaled && !uncut && key.width * key.height <= kLargestAside
-                                     ? readableAside(key, format)
-                                     : nullptr) {
-            TextureLook::of(texture).applyTo(whole);
+        if (const std::optional<Pixels> whole =
+                scaled && !uncut && key.width * key.height <= kLargestAside
+                    ? asides_.readable(key, format, !steady(key))
+                    : std::nullopt) {
             SDL_Rect viewport{};
             SDL_RenderGetViewport(output_, &viewport);
-            if (surface_->draw(whole, corner, {target.x + viewport.x, target.y + viewport.y})) {
+            if (surface_->draw(*whole, TextureLook::of(texture), corner,
+                               {target.x + viewport.x, target.y + viewport.y})) {
                 return;
             }
         }
@@ -351,7 +293,7 @@ void KeptCopies::drawScaled(SDL_Texture* texture, const SDL_Rect& source, const 
         }
         // SDL would scale a picture that the clip cuts as if it were another: it is scaled whole
         // aside, as its copy would be, and cut after.
-        SDL_Texture* whole = scaledAside(key, format);
+        SDL_Texture* whole = asides_.drawable(key, format);
         TextureLook::of(texture).applyTo(whole);
         SDL_RenderCopy(output_, whole, &corner, &target);
         return;
@@ -425,89 +367,6 @@ void KeptCopies::makeStamp(const TurnedKey& key, Stamp& stamp) {
     SDL_SetRenderTarget(output_, nullptr);
 }
 
-void KeptCopies::makeRoom(Handle<SDL_Texture, SDL_DestroyTexture>& texture, Key& holds, int access,
-                          Uint32 format, const Key& key) {
-    int width = 0;
-    int height = 0;
-    if (texture) {
-        SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
-    }
-    if (width < key.width || height < key.height) {
-        texture.reset(SDL_CreateTexture(output_, format, access, roomFor(key.width, width),
-                                        roomFor(key.height, height)));
-        holds = {};
-    }
-}
-
-SDL_Texture* KeptCopies::scaledAside(const Key& key, Uint32 format) {
-    Aside& aside = aside_[format];
-    makeRoom(aside.texture, aside.holds, SDL_TEXTUREACCESS_TARGET, format, key);
-    if (!aside.texture) {
-        fail("cannot scale a picture");
-    }
-    if (!(aside.holds == key)) {
-        const SDL_Rect corner{0, 0, key.width, key.height};
-        const PlainCopying plain(key.texture);
-        SDL_SetRenderTarget(output_, aside.texture.get());
-        SDL_RenderCopy(output_, key.texture, &key.source, &corner);
-        SDL_SetRenderTarget(output_, nullptr);
-        aside.holds = key;
-    }
-    return aside.texture.get();
-}
-
-SDL_Texture* KeptCopies::readableAside(const Key& key, Uint32 format) {
-    if (!surface_->known()) {
-        return nullptr;
-    }
-    Aside& aside = aside_[format];
-    makeRoom(aside.readable, aside.readableHolds, SDL_TEXTUREACCESS_STREAMING, format, key);
-    if (!aside.readable) {
-        return nullptr;
-    }
-    if (aside.readableHolds == key) {
-        return aside.readable.get();
-    }
-    const SDL_Rect corner{0, 0, key.width, key.height};
-    void* into = nullptr;
-    int intoPitch = 0;
-    if (SDL_LockTexture(aside.readable.get(), &corner, &into, &intoPitch) != 0) {
-        return nullptr;
-    }
-    // What SDL's software renderer does to scale a picture plainly into a texture of its format,
-    // done without drawing into one and reading it back, where the picture's pixels can be read.
-    bool scaled = false;
-    Uint32 pictureFormat = 0;
-    int access = 0;
-    SDL_Point size{};
-    SDL_QueryTexture(key.texture, &pictureFormat, &access, &size.x, &size.y);
-    void* from = nullptr;
-    int fromPitch = 0;
-    if (pictureFormat == format && access == SDL_TEXTUREACCESS_STREAMING &&
-        SDL_LockTexture(key.texture, nullptr, &from, &fromPitch) == 0) {
-        SDL_Surface* picture =
-            SDL_CreateRGBSurfaceWithFormatFrom(from, size.x, size.y, 32, fromPitch, format);
-        SDL_Surface* room =
-            SDL_CreateRGBSurfaceWithFormatFrom(into, key.width, key.height, 32, intoPitch, format);
-        scaled = picture != nullptr && room != nullptr &&
-                 SDL_SoftStretchLinear(picture, &key.source, room, nullptr) == 0;
-        SDL_FreeSurface(room);
-        SDL_FreeSurface(picture);
-        SDL_UnlockTexture(key.texture);
-    }
-    if (!scaled) {
-        SDL_SetRenderTarget(output_, scaledAside(key, format));
-        scaled = SDL_RenderReadPixels(output_, &corner, format, into, intoPitch) == 0;
-        SDL_SetRenderTarget(output_, nullptr);
-    }
-    SDL_UnlockTexture(aside.readable.get());
-    if (!scaled) {
-        return nullptr;
-    }
-    aside.readableHolds = key;
-    return aside.readable.get();
-}
-
 void KeptCopies::scaleForTurning(const Key& key, Unturned& into) {
     const int width = key.width;
     const int height = key.height;
@@ -516,7 +375,7 @@ void KeptCopies::scaleForTurning(const Key& key, Unturned& into) {
     into.side = std::max(width + 2 * margin.x, height + 2 * margin.y);
     into.pixels.resize(static_cast<std::size_t>(width) * height);
     // SDL scales the picture as it would before turning it, into a picture of its own.
-    SDL_Texture* scaled = scaledAside(key, into.format);
+    SDL_Texture* scaled = asides_.drawable(key, into.format);
     const SDL_Rect corner{0, 0, width, height};
     SDL_SetRenderTarget(output_, scaled);
     const bool read = SDL_RenderReadPixels(output_, &corner, into.format, into.pixels.data(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Handle.h"
+#include "engine/render/ScaledAsides.h"
 #include "engine/render/SurfaceDrawing.h"
 
 #include <SDL.h>
@@ -24,7 +25,8 @@ public:
     /// is unknown, so that they are drawn without being converted, and copied straight onto the
     /// output's surface where it is known.
     KeptCopies(SDL_Renderer& output, Uint32 outputFormat, SurfaceDrawing& surface)
-        : output_(&output), outputFormat_(outputFormat), surface_(&surface) {}
+        : output_(&output), outputFormat_(outputFormat), surface_(&surface),
+          asides_(output, surface) {}
 
     /// Once a frame, before it is planned: drops what the last frame did not show, but for copies
     /// made, which wait a few seconds for their picture to come back to their size; and all that
@@ -51,23 +53,12 @@ public:
                     double degrees);
 
     /// How many copies have been made since the start, which a frame like the last makes none of.
-    std::size_t made() const { return made_; }
+    std::size_t made() const { return made_ + asides_.made(); }
     /// How many of those were dropped without being drawn from after the frame that made them.
-    std::size_t madeInVain() const { return inVain_; }
+    std::size_t madeInVain() const { return inVain_ + asides_.madeInVain(); }
 
 private:
-    /// A part of a texture at the size that it is drawn.
-    struct Key {
-        SDL_Texture* texture = nullptr;
-        SDL_Rect source{};
-        int width = 0;
-        int height = 0;
-
-        bool operator==(const Key& other) const {
-            return texture == other.texture && SDL_RectEquals(&source, &other.source) &&
-                   width == other.width && height == other.height;
-        }
-    };
+    using Key = PartAtSize;
     struct TurnedKey : Key {
         double degrees = 0;
 
@@ -75,8 +66,8 @@ private:
             return Key::operator==(other) && degrees == other.degrees;
         }
     };
-    struct Hash {
-        std::size_t operator()(const Key& key) const;
+    struct Hash : PartAtSizeHash {
+        using PartAtSizeHash::operator();
         std::size_t operator()(const TurnedKey& key) const;
     };
 
@@ -131,6 +122,8 @@ private:
     void makeStamp(const TurnedKey& key, Stamp& stamp);
     /// Turns a picture by our own rules, as SDL would, and whether it could.
     bool turnOurselves(const Key& key, const SDL_Rect& target, double degrees);
+    /// Whether a picture has kept its sizes for a while.
+    bool steady(const Key& key) const;
     /// Whether a copy is worth making in this frame: earlier frames have drawn what it is for,
     /// and its picture has kept its sizes for a while.
     bool worthMaking(const Key& key, const Seen& seen) const;
@@ -143,15 +136,6 @@ private:
     void drew(Seen& seen) const;
     /// Notes that a copy is made in this frame, to be drawn from.
     void noteMade(Seen& seen);
-    /// `key`'s part of its texture scaled whole, as SDL scales it, in the top left corner of a
-    /// texture of `format`.
-    SDL_Texture* scaledAside(const Key& key, Uint32 format);
-    /// Makes `texture`, of `access` and `format`, large enough for `key`'s size, and forgets what
-    /// it `holds` if it makes it anew.
-    void makeRoom(Handle<SDL_Texture, SDL_DestroyTexture>& texture, Key& holds, int access,
-                  Uint32 format, const Key& key);
-    /// The same as `scaledAside`, in a texture whose pixels can be read, if there is one.
-    SDL_Texture* readableAside(const Key& key, Uint32 format);
     /// `made`, which SDL has drawn into, or a copy of it whose pixels can be read, where they can.
     Handle<SDL_Texture, SDL_DestroyTexture> readable(Handle<SDL_Texture, SDL_DestroyTexture> made);
     /// Scales `key`'s part of its texture as SDL scales it before turning it.
@@ -177,16 +161,8 @@ private:
     /// texture that it is turned into. Both serve again for the next such picture.
     Unturned passing_;
     Key passingKey_;
-    /// A picture scaled aside, to be turned or cut, in a texture that serves for the next.
-    struct Aside {
-        Handle<SDL_Texture, SDL_DestroyTexture> texture;
-        Key holds;
-        /// The same pixels where they can be read, to be drawn without SDL.
-        Handle<SDL_Texture, SDL_DestroyTexture> readable;
-        Key readableHolds;
-    };
-    /// By pixel format.
-    std::unordered_map<Uint32, Aside> aside_;
+    /// Pictures scaled for a frame, to be turned, cut or drawn without SDL.
+    ScaledAsides asides_;
     /// The first frame that showed a part of a texture, the last that showed it at a size that
     /// the frame before had not, if any did, and the last that showed it. A picture that grows,
     /// shrinks or squashes as it moves is copied at none of its sizes: each would serve for a frame

@@ -45,24 +45,39 @@ Handle<SDL_Texture, SDL_DestroyTexture> SurfaceDrawing::readable(const SDL_Surfa
 }
 
 bool SurfaceDrawing::draw(SDL_Texture* texture, const SDL_Rect& source, SDL_Point at) {
-    SDL_Surface* surface = surface_ ? surface_() : nullptr;
-    Uint32 format = 0;
     int access = 0;
-    SDL_QueryTexture(texture, &format, &access, nullptr, nullptr);
-    if (surface == nullptr || access != SDL_TEXTUREACCESS_STREAMING) {
+    Pixels picture;
+    SDL_QueryTexture(texture, &picture.format, &access, nullptr, nullptr);
+    if (!surface_ || access != SDL_TEXTUREACCESS_STREAMING) {
         return false;
     }
-    SDL_BlendMode blending = SDL_BLENDMODE_NONE;
-    Tint tint;
-    SDL_GetTextureBlendMode(texture, &blending);
-    SDL_GetTextureColorMod(texture, &tint.red, &tint.green, &tint.blue);
-    SDL_GetTextureAlphaMod(texture, &tint.alpha);
-    tint.additive = blending == SDL_BLENDMODE_ADD;
+    void* pixels = nullptr;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &picture.pitch) != 0) {
+        return false;
+    }
+    picture.pixels = pixels;
+    const bool drawn = draw(picture, TextureLook::of(texture), source, at);
+    SDL_UnlockTexture(texture);
+    return drawn;
+}
+
+bool SurfaceDrawing::draw(const Pixels& picture, const TextureLook& look, const SDL_Rect& source,
+                          SDL_Point at) {
+    SDL_Surface* surface = surface_ ? surface_() : nullptr;
+    if (surface == nullptr) {
+        return false;
+    }
+    const Tint tint{.red = look.red,
+                    .green = look.green,
+                    .blue = look.blue,
+                    .alpha = look.alpha,
+                    .additive = look.blending == SDL_BLENDMODE_ADD};
     const Uint32 onto = surface->format->format;
-    const bool copies = blending == SDL_BLENDMODE_NONE && tint.plain() && format == onto &&
-                        SDL_BYTESPERPIXEL(onto) == 4;
-    const bool blends = (blending == SDL_BLENDMODE_BLEND || blending == SDL_BLENDMODE_ADD) &&
-                        blendsOnto(format, onto);
+    const bool copies = look.blending == SDL_BLENDMODE_NONE && tint.plain() &&
+                        picture.format == onto && SDL_BYTESPERPIXEL(onto) == 4;
+    const bool blends =
+        (look.blending == SDL_BLENDMODE_BLEND || look.blending == SDL_BLENDMODE_ADD) &&
+        blendsOnto(picture.format, onto);
     if (!copies && !blends) {
         return false;
     }
@@ -75,28 +90,22 @@ bool SurfaceDrawing::draw(SDL_Texture* texture, const SDL_Rect& source, SDL_Poin
         SDL_IntersectRect(&placed, &inside, &shown) == SDL_FALSE) {
         return true;
     }
-    void* pixels = nullptr;
-    int pitch = 0;
     // What SDL has yet to draw lies under it.
     SDL_RenderFlush(output_);
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
-        return false;
-    }
-    const auto* from = static_cast<const Uint8*>(pixels) +
-                       static_cast<std::ptrdiff_t>(source.y + shown.y - at.y) * pitch +
+    const auto* from = static_cast<const Uint8*>(picture.pixels) +
+                       static_cast<std::ptrdiff_t>(source.y + shown.y - at.y) * picture.pitch +
                        static_cast<std::ptrdiff_t>(source.x + shown.x - at.x) * 4;
     auto* to = static_cast<Uint8*>(surface->pixels) +
                static_cast<std::ptrdiff_t>(shown.y) * surface->pitch +
                static_cast<std::ptrdiff_t>(shown.x) * 4;
     if (copies) {
-        copyRows(from, pitch, to, surface->pitch, shown.w, shown.h);
-    } else if (blending == SDL_BLENDMODE_BLEND && tint.plain()) {
-        blend(from, pitch, to, surface->pitch, shown.w, shown.h);
+        copyRows(from, picture.pitch, to, surface->pitch, shown.w, shown.h);
+    } else if (look.blending == SDL_BLENDMODE_BLEND && tint.plain()) {
+        blend(from, picture.pitch, to, surface->pitch, shown.w, shown.h);
     } else {
-        blendTinted(from, pitch, to, surface->pitch, shown.w, shown.h, tint,
+        blendTinted(from, picture.pitch, to, surface->pitch, shown.w, shown.h, tint,
                     SDL_ISPIXELFORMAT_ALPHA(onto));
     }
-    SDL_UnlockTexture(texture);
     return true;
 }
 

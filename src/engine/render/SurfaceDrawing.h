@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Handle.h"
+#include "engine/render/TextureLook.h"
 
 #include <SDL.h>
 
@@ -8,9 +9,16 @@
 
 namespace engine {
 
+/// A picture's pixels, where they can be read, in rows of `pitch` bytes.
+struct Pixels {
+    const void* pixels = nullptr;
+    int pitch = 0;
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+};
+
 /// Draws straight onto the surface of SDL's software renderer what SDL draws there more slowly:
 /// the very same pixels, after what SDL has yet to draw. Only streaming textures are drawn this
-/// way, whose pixels the software renderer keeps where they can be read.
+/// way, whose pixels the software renderer keeps where they can be read, and pixels of our own.
 class SurfaceDrawing {
 public:
     /// The surface, where it is known: it may change from frame to frame, as a window's does when
@@ -33,6 +41,8 @@ public:
     /// Puts a part of a picture unscaled at `at`, tinted and blended as the texture is set to be,
     /// and whether it could.
     bool draw(SDL_Texture* texture, const SDL_Rect& source, SDL_Point at);
+    /// The same for a picture's pixels, tinted and blended as `look` says.
+    bool draw(const Pixels& picture, const TextureLook& look, const SDL_Rect& source, SDL_Point at);
 
 private:
     SDL_Renderer* output_;
