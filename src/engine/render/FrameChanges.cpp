@@ -13,21 +13,23 @@ constexpr std::int64_t kPixelsPerRectangle = 64 * 64;
 /// More rectangles than this are drawn as fewer, larger ones.
 constexpr std::size_t kMostRectangles = 16;
 
+// The rectangles here are worked out often enough, a few thousand pairs a frame, that they are
+// worked out here rather than by calls into SDL. None that is joined is empty.
+
 std::int64_t area(const SDL_Rect& rect) {
     return static_cast<std::int64_t>(rect.w) * rect.h;
 }
 
 SDL_Rect joined(const SDL_Rect& one, const SDL_Rect& other) {
-    SDL_Rect both{};
-    SDL_UnionRect(&one, &other, &both);
-    return both;
+    const int left = std::min(one.x, other.x);
+    const int top = std::min(one.y, other.y);
+    return {left, top, std::max(one.x + one.w, other.x + other.w) - left,
+            std::max(one.y + one.h, other.y + other.h) - top};
 }
 
 /// What drawing the two as one rectangle wastes: the pixels that neither covers.
 std::int64_t waste(const SDL_Rect& one, const SDL_Rect& other) {
-    SDL_Rect both{};
-    const std::int64_t shared = SDL_IntersectRect(&one, &other, &both) ? area(both) : 0;
-    return area(joined(one, other)) - area(one) - area(other) + shared;
+    return area(joined(one, other)) - area(one) - area(other) + shared(one, other);
 }
 
 class Region {
@@ -75,8 +77,7 @@ public:
         bool grew = false;
         for (SDL_Rect& rect : rects_) {
             for (const Drawn& each : drawn) {
-                if (!each.clipSafe && SDL_HasIntersection(&rect, &each.reach) &&
-                    !holds(rect, each.reach)) {
+                if (!each.clipSafe && shared(rect, each.reach) > 0 && !holds(rect, each.reach)) {
                     rect = joined(rect, each.reach);
                     grew = true;
                 }

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -47,6 +48,13 @@ struct Drawn {
                blending == other.blending;
     }
 };
+
+/// How many pixels the two rectangles have in common.
+inline std::int64_t shared(const SDL_Rect& one, const SDL_Rect& other) {
+    const int across = std::min(one.x + one.w, other.x + other.w) - std::max(one.x, other.x);
+    const int down = std::min(one.y + one.h, other.y + other.h) - std::max(one.y, other.y);
+    return across > 0 && down > 0 ? static_cast<std::int64_t>(across) * down : 0;
+}
 
 /// Whether `inner` lies wholly within `outer`.
 inline bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
