@@ -65,7 +65,8 @@ std::size_t KeptCopies::Hash::operator()(const TurnedKey& key) const {
     return combined((*this)(static_cast<const Key&>(key)), std::hash<double>()(key.degrees));
 }
 
-void KeptCopies::age(const std::function<bool(SDL_Texture*)>& exists) {
+void KeptCopies::age(const std::function<bool(SDL_Texture*)>& exists,
+                     const std::function<bool(SDL_Texture*)>& shown) {
     const std::uint64_t last = frame_++;
     // A copy that is made outlasts the frames that show it for a while: a picture that bounces
     // now and then comes back to the size that it rests at.
@@ -104,7 +105,7 @@ void KeptCopies::age(const std::function<bool(SDL_Texture*)>& exists) {
     if (!exists(passingKey_.texture)) {
         passingKey_ = {};
     }
-    asides_.age(frame_, exists);
+    asides_.age(frame_, exists, shown);
 }
 
 bool KeptCopies::steady(const Key& key) const {
@@ -271,11 +272,14 @@ void KeptCopies::drawScaled(SDL_Texture* texture, const SDL_Rect& source, const 
     Uint32 format = 0;
     SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
     if (!copy.handle && (!worth || uncut)) {
-        // Scaled whole as SDL scales it, and drawn without SDL where it can be.
+        // Scaled whole as SDL scales it, and drawn without SDL where it can be. One that is
+        // growing or shrinking, or too small for a copy of its own, is kept at a size that frames
+        // come back to.
+        const bool small = key.width * key.height < kSmallest;
         const SDL_Rect corner{0, 0, target.w, target.h};
         if (const std::optional<Pixels> whole =
                 scaled && !uncut && key.width * key.height <= kLargestAside
-                    ? asides_.readable(key, format, !steady(key))
+                    ? asides_.readable(key, format, !steady(key) || small)
                     : std::nullopt) {
             SDL_Rect viewport{};
             SDL_RenderGetViewport(output_, &viewport);

@@ -30,8 +30,9 @@ public:
 
     /// Once a frame, before it is planned: drops what the last frame did not show, but for copies
     /// made, which wait a few seconds for their picture to come back to their size; and all that
-    /// was made of textures that are gone.
-    void age(const std::function<bool(SDL_Texture*)>& exists);
+    /// was made of textures that are gone. `shown`: whether the last frame drew a texture at all.
+    void age(const std::function<bool(SDL_Texture*)>& exists,
+             const std::function<bool(SDL_Texture*)>& shown);
     /// Keeps what a frame shows this way, whether or not it is drawn again.
     void keep(SDL_Texture* texture, const SDL_Rect& source, SDL_Rect target, double degrees,
               bool plain);

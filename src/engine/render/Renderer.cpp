@@ -91,11 +91,16 @@ void Renderer::startFrame() {
     // picture.
     std::erase_if(textures_, [](const auto& entry) { return entry.second.image.expired(); });
     if (copies_) {
-        copies_->age([&](SDL_Texture* texture) {
-            return std::ranges::any_of(textures_, [texture](const auto& entry) {
-                return entry.second.handle.get() == texture;
+        copies_->age(
+            [&](SDL_Texture* texture) {
+                return std::ranges::any_of(textures_, [texture](const auto& entry) {
+                    return entry.second.handle.get() == texture;
+                });
+            },
+            [&](SDL_Texture* texture) {
+                return std::ranges::any_of(
+                    shown_, [texture](const Drawn& drawn) { return drawn.texture == texture; });
             });
-        });
     }
     frame_.clear();
 }
@@ -176,7 +181,7 @@ std::span<const SDL_Rect> Renderer::finishFrame() {
             }
             std::for_each(cover == frame_.rend() ? frame_.begin() : std::prev(cover.base()),
                           frame_.end(), [&](const Drawn& drawn) {
-                              if (SDL_HasIntersection(&drawn.reach, &changed)) {
+                              if (shared(drawn.reach, changed) > 0) {
                                   put(drawn);
                               }
                           });

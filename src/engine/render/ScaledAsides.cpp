@@ -33,10 +33,11 @@ std::size_t PartAtSizeHash::operator()(const PartAtSize& part) const {
     return seed;
 }
 
-void ScaledAsides::age(std::uint64_t frame, const std::function<bool(SDL_Texture*)>& exists) {
+void ScaledAsides::age(std::uint64_t frame, const std::function<bool(SDL_Texture*)>& exists,
+                       const std::function<bool(SDL_Texture*)>& shown) {
     frame_ = frame;
     const auto gone = [&](const PartAtSize& part, std::uint64_t drawn) {
-        return frame_ - drawn > kComingBack || !exists(part.texture);
+        return frame_ - drawn > kComingBack || !shown(part.texture) || !exists(part.texture);
     };
     std::erase_if(kept_, [&](const auto& entry) {
         const auto& [part, kept] = entry;
@@ -90,7 +91,7 @@ SDL_Texture* ScaledAsides::drawable(const PartAtSize& part, Uint32 format) {
     return room.texture.get();
 }
 
-std::optional<Pixels> ScaledAsides::readable(const PartAtSize& part, Uint32 format, bool resizing) {
+std::optional<Pixels> ScaledAsides::readable(const PartAtSize& part, Uint32 format, bool keep) {
     if (!surface_->known()) {
         return std::nullopt;
     }
@@ -99,18 +100,18 @@ std::optional<Pixels> ScaledAsides::readable(const PartAtSize& part, Uint32 form
         return found->second.readable(part.width);
     }
     bool comesBack = false;
-    if (resizing) {
+    if (keep) {
         std::uint64_t& scaledBefore = scaledIn_[part];
         comesBack = scaledBefore != 0 && scaledBefore != frame_;
         scaledBefore = frame_;
     }
     const std::int64_t pixels = static_cast<std::int64_t>(part.width) * part.height;
     if (comesBack && keptPixels_ + pixels <= kMostKeptPixels) {
-        Scaled kept{.pixels = {}, .format = format, .made = frame_, .drawn = frame_};
-        if (scaleInto(kept, part, format)) {
+        Scaled scaled{.pixels = {}, .format = format, .made = frame_, .drawn = frame_};
+        if (scaleInto(scaled, part, format)) {
             keptPixels_ += pixels;
             ++made_;
-            return kept_.emplace(part, std::move(kept)).first->second.readable(part.width);
+            return kept_.emplace(part, std::move(scaled)).first->second.readable(part.width);
         }
     }
     if (!(passingHolds_ == part)) {

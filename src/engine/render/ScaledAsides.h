@@ -42,14 +42,16 @@ public:
         : output_(&output), surface_(&surface) {}
 
     /// Once a frame, before it is drawn: drops the sizes that frames have not come back to for a
-    /// while, and all that was made of textures that are gone.
-    void age(std::uint64_t frame, const std::function<bool(SDL_Texture*)>& exists);
+    /// while, those of pictures that the last frame did not draw at all, as the screen's that has
+    /// gone, and all that was made of textures that are gone.
+    void age(std::uint64_t frame, const std::function<bool(SDL_Texture*)>& exists,
+             const std::function<bool(SDL_Texture*)>& shown);
 
     /// `part` scaled whole, in the top left corner of a texture of `format` that SDL draws from.
     SDL_Texture* drawable(const PartAtSize& part, Uint32 format);
     /// The same in pixels that can be read, to be drawn without SDL, where SDL lends the picture's.
-    /// A picture that is `resizing` is kept at each size that it comes back to.
-    std::optional<Pixels> readable(const PartAtSize& part, Uint32 format, bool resizing);
+    /// One to `keep` is kept at each size that frames come back to.
+    std::optional<Pixels> readable(const PartAtSize& part, Uint32 format, bool keep);
 
     /// How many pictures have been kept at a size that they came back to.
     std::size_t made() const { return made_; }
