@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -44,17 +45,27 @@ void ExpectSdlsPixels(Uint32 output, Tint tint, std::mt19937& random) {
         SDL_SetSurfaceAlphaMod(picture.get(), tint.alpha);
         SDL_Rect at{2, 1, width, 37};
         ASSERT_EQ(SDL_BlitSurface(picture.get(), nullptr, sdls.get(), &at), 0);
-        void* corner = static_cast<Uint8*>(ours->pixels) + ours->pitch + 2 * 4;
+        const std::string what = std::string(SDL_GetPixelFormatName(output)) + ", " +
+                                 std::to_string(width) + " wide, tint " + std::to_string(tint.red) +
+                                 " " + std::to_string(tint.green) + " " +
+                                 std::to_string(tint.blue) + " " + std::to_string(tint.alpha) +
+                                 (tint.additive ? " added" : "");
+        const auto corner = [](const Surface& surface) {
+            return static_cast<Uint8*>(surface->pixels) + surface->pitch + 2 * 4;
+        };
         if (tint.plain() && !tint.additive) {
-            blend(picture->pixels, picture->pitch, corner, ours->pitch, width, 37);
+            blend(picture->pixels, picture->pitch, corner(ours), ours->pitch, width, 37);
         } else {
-            blendTinted(picture->pixels, picture->pitch, corner, ours->pitch, width, 37, tint,
-                        output == SDL_PIXELFORMAT_ARGB8888);
+            // Both ways that it may be worked out, whichever this processor takes.
+            const bool ontoAlpha = output == SDL_PIXELFORMAT_ARGB8888;
+            const Surface portably(SDL_ConvertSurface(ours.get(), ours->format, 0));
+            blendTinted(picture->pixels, picture->pitch, corner(ours), ours->pitch, width, 37, tint,
+                        ontoAlpha);
+            blendTintedPortably(picture->pixels, picture->pitch, corner(portably), ours->pitch,
+                                width, 37, tint, ontoAlpha);
+            EXPECT_EQ(PixelsOf(*portably), PixelsOf(*sdls)) << what << ", portably";
         }
-        EXPECT_EQ(PixelsOf(*ours), PixelsOf(*sdls))
-            << SDL_GetPixelFormatName(output) << ", " << width << " wide, tint " << +tint.red << " "
-            << +tint.green << " " << +tint.blue << " " << +tint.alpha
-            << (tint.additive ? " added" : "");
+        EXPECT_EQ(PixelsOf(*ours), PixelsOf(*sdls)) << what;
     }
 }
 

@@ -30,5 +30,8 @@ void blend(const void* from, int fromPitch, void* onto, int ontoPitch, int width
 /// the output keeps an alpha of its own in its top byte, which is otherwise cleared.
 void blendTinted(const void* from, int fromPitch, void* onto, int ontoPitch, int width, int height,
                  Tint tint, bool ontoAlpha);
+/// The same without the instructions that only some processors have, as on those that lack them.
+void blendTintedPortably(const void* from, int fromPitch, void* onto, int ontoPitch, int width,
+                         int height, Tint tint, bool ontoAlpha);
 
 } // namespace engine
