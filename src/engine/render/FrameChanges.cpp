@@ -9,9 +9,9 @@ namespace {
 /// adds or takes away a few sprites.
 constexpr std::size_t kLookAhead = 8;
 /// A rectangle costs about as much to draw and present as this many pixels more of another.
-constexpr std::int64_t kPixelsPerRectangle = 64 * 64;
+constexpr std::int64_t kPixelsPerRectangle = 32 * 32;
 /// More rectangles than this are drawn as fewer, larger ones.
-constexpr std::size_t kMostRectangles = 16;
+constexpr std::size_t kMostRectangles = 32;
 
 // The rectangles here are worked out often enough, a few thousand pairs a frame, that they are
 // worked out here rather than by calls into SDL. None that is joined is empty.
