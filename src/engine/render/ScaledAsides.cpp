@@ -11,6 +11,8 @@ namespace {
 /// How many frames a picture is kept at a size after the last that drew it: as long as a button
 /// takes to pulse again.
 constexpr std::uint64_t kComingBack = 180;
+/// How many frames in a row a picture is shown before it is taken to come back to its sizes.
+constexpr std::uint64_t kFamiliar = 120;
 /// The most pixels kept at sizes that frames come back to: those of the menu's buttons and
 /// twinkles, with room to spare, but not of whatever a level may make grow.
 constexpr std::int64_t kMostKeptPixels = 2048 * 1024;
@@ -49,6 +51,8 @@ void ScaledAsides::age(std::uint64_t frame, const std::function<bool(SDL_Texture
         return true;
     });
     std::erase_if(scaledIn_, [&](const auto& entry) { return gone(entry.first, entry.second); });
+    std::erase_if(shownSince_,
+                  [&](const auto& entry) { return !shown(entry.first) || !exists(entry.first); });
     // A texture made later may have the address of one that is gone.
     for (auto& [format, room] : drawable_) {
         if (!exists(room.holds.texture)) {
@@ -99,8 +103,11 @@ std::optional<Pixels> ScaledAsides::readable(const PartAtSize& part, Uint32 form
         found->second.drawn = frame_;
         return found->second.readable(part.width);
     }
+    // A picture that only comes in, as a popup that swells and settles, does not come back to
+    // its sizes: one that a screen has shown for a while, as a pulsing button, does.
+    const std::uint64_t shownSince = shownSince_.try_emplace(part.texture, frame_).first->second;
     bool comesBack = false;
-    if (keep) {
+    if (keep && frame_ - shownSince >= kFamiliar) {
         std::uint64_t& scaledBefore = scaledIn_[part];
         comesBack = scaledBefore != 0 && scaledBefore != frame_;
         scaledBefore = frame_;

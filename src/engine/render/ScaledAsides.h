@@ -7,11 +7,51 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <new>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
+
 namespace engine {
+
+/// Memory of its own for what is kept for a few seconds, given back to the system as soon as it
+/// goes rather than left among what the game keeps for longer, where it would stay taken.
+template <class T> struct OwnPages {
+    using value_type = T;
+
+    OwnPages() = default;
+    template <class U> explicit OwnPages(const OwnPages<U>& /*other*/) {}
+
+    T* allocate(std::size_t count) {
+#if __has_include(<sys/mman.h>)
+        void* pages = mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE,
+                           MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pages == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+        return static_cast<T*>(pages);
+#else
+        return std::allocator<T>().allocate(count);
+#endif
+    }
+
+    void deallocate(T* pages, std::size_t count) {
+#if __has_include(<sys/mman.h>)
+        munmap(pages, count * sizeof(T));
+#else
+        std::allocator<T>().deallocate(pages, count);
+#endif
+    }
+
+    template <class U> bool operator==(const OwnPages<U>& /*other*/) const {
+        return true;
+    }
+};
 
 /// A part of a texture at the size that it is drawn.
 struct PartAtSize {
@@ -34,7 +74,7 @@ struct PartAtSizeHash {
 /// sprite that is drawn at a new size every frame. Such a sprite makes no texture every frame:
 /// what one is scaled into serves for the next. A sprite that comes back to its sizes as it grows
 /// and shrinks, as a pulsing button or a twinkle does, is scaled once at each size that it has been
-/// drawn at before, while frames still come back to it.
+/// drawn at before, while frames still come back to it, once it has been shown for a while.
 class ScaledAsides {
 public:
     /// `output` and `surface` must outlive this.
@@ -66,7 +106,7 @@ private:
     };
     /// A picture scaled into pixels of ours, and the frames that made it and last drew it.
     struct Scaled {
-        std::vector<Uint32> pixels;
+        std::vector<Uint32, OwnPages<Uint32>> pixels;
         Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
         std::uint64_t made = 0;
         std::uint64_t drawn = 0;
@@ -90,6 +130,8 @@ private:
     Scaled passing_;
     PartAtSize passingHolds_;
     std::unordered_map<PartAtSize, Scaled, PartAtSizeHash> kept_;
+    /// The first of the frames in a row that have shown each picture, since it was first scaled.
+    std::unordered_map<SDL_Texture*, std::uint64_t> shownSince_;
     /// The last frame that had each picture scaled at each size.
     std::unordered_map<PartAtSize, std::uint64_t, PartAtSizeHash> scaledIn_;
     std::int64_t keptPixels_ = 0;
