@@ -91,9 +91,12 @@ INLINED Shortcut noShortcut(const Pixels& /*picture*/) {
     return Shortcut::none;
 }
 
-template <class Step, class Shortcuts = decltype(&noShortcut)>
-INLINED void eachPixel(const void* from, int fromPitch, void* onto, int ontoPitch, int width,
-                       int height, Step step, Shortcuts shortcutOf = noShortcut) {
+/// Calls `eight` with every eight pixels of a picture and the eight of the output under them, row
+/// by row, at their first bytes. The few left over at the end of a row are worked out with as many
+/// made up, which are dropped.
+template <class Eight>
+INLINED void eachEight(const void* from, int fromPitch, void* onto, int ontoPitch, int width,
+                       int height, Eight eight) {
     for (int row = 0; row < height; ++row) {
         const auto* source =
             static_cast<const std::uint8_t*>(from) + static_cast<std::ptrdiff_t>(row) * fromPitch;
@@ -101,31 +104,37 @@ INLINED void eachPixel(const void* from, int fromPitch, void* onto, int ontoPitc
             static_cast<std::uint8_t*>(onto) + static_cast<std::ptrdiff_t>(row) * ontoPitch;
         int column = 0;
         for (; column + kLanes <= width; column += kLanes) {
-            Pixels picture;
-            Pixels output;
-            std::memcpy(&picture, source + 4 * column, sizeof picture);
-            const Shortcut shortcut = shortcutOf(picture);
-            if (shortcut == Shortcut::clear) {
-                continue;
-            }
-            if (shortcut == Shortcut::opaque) {
-                output = step(picture, Pixels{});
-            } else {
-                std::memcpy(&output, target + 4 * column, sizeof output);
-                output = step(picture, output);
-            }
-            std::memcpy(target + 4 * column, &output, sizeof output);
+            eight(source + 4 * column, target + 4 * column);
         }
-        // The few pixels left over are worked out with as many made up, which are dropped.
         if (const auto left = static_cast<std::size_t>(width - column) * 4; left != 0) {
-            Pixels picture{};
-            Pixels output{};
-            std::memcpy(&picture, source + 4 * column, left);
-            std::memcpy(&output, target + 4 * column, left);
-            output = step(picture, output);
-            std::memcpy(target + 4 * column, &output, left);
+            std::uint8_t picture[sizeof(Pixels)] = {};
+            std::uint8_t output[sizeof(Pixels)] = {};
+            std::memcpy(picture, source + 4 * column, left);
+            std::memcpy(output, target + 4 * column, left);
+            eight(picture, output);
+            std::memcpy(target + 4 * column, output, left);
         }
     }
+}
+
+template <class Step, class Shortcuts = decltype(&noShortcut)>
+INLINED void eachPixel(const void* from, int fromPitch, void* onto, int ontoPitch, int width,
+                       int height, Step step, Shortcuts shortcutOf = noShortcut) {
+    eachEight(from, fromPitch, onto, ontoPitch, width, height,
+              [&](const std::uint8_t* source, std::uint8_t* target) INLINED_LAMBDA {
+                  Pixels picture;
+                  Pixels output{};
+                  std::memcpy(&picture, source, sizeof picture);
+                  const Shortcut shortcut = shortcutOf(picture);
+                  if (shortcut == Shortcut::clear) {
+                      return;
+                  }
+                  if (shortcut != Shortcut::opaque) {
+                      std::memcpy(&output, target, sizeof output);
+                  }
+                  output = step(picture, output);
+                  std::memcpy(target, &output, sizeof output);
+              });
 }
 
 /// Pictures are mostly clear or opaque around their edges: eight pixels at once are left as they
@@ -234,25 +243,7 @@ AVX2 void blendTintedWidely(const void* from, int fromPitch, void* onto, int ont
         _mm256_storeu_si256(
             outputAt, _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0b11011000));
     };
-    for (int row = 0; row < height; ++row) {
-        const auto* source =
-            static_cast<const std::uint8_t*>(from) + static_cast<std::ptrdiff_t>(row) * fromPitch;
-        auto* target =
-            static_cast<std::uint8_t*>(onto) + static_cast<std::ptrdiff_t>(row) * ontoPitch;
-        int column = 0;
-        for (; column + 8 <= width; column += 8) {
-            eight(source + 4 * column, target + 4 * column);
-        }
-        // The few pixels left over are worked out with as many made up, which are dropped.
-        if (const auto left = static_cast<std::size_t>(width - column) * 4; left != 0) {
-            std::uint8_t picture[32] = {};
-            std::uint8_t output[32] = {};
-            std::memcpy(picture, source + 4 * column, left);
-            std::memcpy(output, target + 4 * column, left);
-            eight(picture, output);
-            std::memcpy(target + 4 * column, output, left);
-        }
-    }
+    eachEight(from, fromPitch, onto, ontoPitch, width, height, eight);
 }
 
 } // namespace
