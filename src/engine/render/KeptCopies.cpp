@@ -474,7 +474,13 @@ bool KeptCopies::turnOurselves(const Key& key, const SDL_Rect& target, double de
     }
     TextureLook::of(texture).applyTo(turned->texture.get());
     const SDL_Rect place{target.x + turn.box.x, target.y + turn.box.y, turn.box.w, turn.box.h};
-    SDL_RenderCopy(output_, turned->texture.get(), &room, &place);
+    // Blended as SDL blends it, without SDL where it can be.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(output_, &viewport);
+    if (!surface_->draw(turned->texture.get(), room,
+                        {place.x + viewport.x, place.y + viewport.y})) {
+        SDL_RenderCopy(output_, turned->texture.get(), &room, &place);
+    }
     return true;
 }
 
