@@ -281,10 +281,7 @@ void KeptCopies::drawScaled(SDL_Texture* texture, const SDL_Rect& source, const 
                 scaled && !uncut && key.width * key.height <= kLargestAside
                     ? asides_.readable(key, format, !steady(key) || small)
                     : std::nullopt) {
-            SDL_Rect viewport{};
-            SDL_RenderGetViewport(output_, &viewport);
-            if (surface_->draw(*whole, TextureLook::of(texture), corner,
-                               {target.x + viewport.x, target.y + viewport.y})) {
+            if (surface_->draw(*whole, TextureLook::of(texture), corner, onOutput(target))) {
                 return;
             }
         }
@@ -313,11 +310,18 @@ void KeptCopies::drawScaled(SDL_Texture* texture, const SDL_Rect& source, const 
         noteMade(copy.seen);
     }
     TextureLook::of(texture).applyTo(copy.handle.get());
-    const SDL_Rect all{0, 0, target.w, target.h};
+    put(copy.handle.get(), {0, 0, target.w, target.h}, target);
+}
+
+SDL_Point KeptCopies::onOutput(const SDL_Rect& target) const {
     SDL_Rect viewport{};
     SDL_RenderGetViewport(output_, &viewport);
-    if (!surface_->draw(copy.handle.get(), all, {target.x + viewport.x, target.y + viewport.y})) {
-        SDL_RenderCopy(output_, copy.handle.get(), nullptr, &target);
+    return {target.x + viewport.x, target.y + viewport.y};
+}
+
+void KeptCopies::put(SDL_Texture* copy, const SDL_Rect& part, const SDL_Rect& target) {
+    if (!surface_->draw(copy, part, onOutput(target))) {
+        SDL_RenderCopy(output_, copy, &part, &target);
     }
 }
 
@@ -474,13 +478,7 @@ bool KeptCopies::turnOurselves(const Key& key, const SDL_Rect& target, double de
     }
     TextureLook::of(texture).applyTo(turned->texture.get());
     const SDL_Rect place{target.x + turn.box.x, target.y + turn.box.y, turn.box.w, turn.box.h};
-    // Blended as SDL blends it, without SDL where it can be.
-    SDL_Rect viewport{};
-    SDL_RenderGetViewport(output_, &viewport);
-    if (!surface_->draw(turned->texture.get(), room,
-                        {place.x + viewport.x, place.y + viewport.y})) {
-        SDL_RenderCopy(output_, turned->texture.get(), &room, &place);
-    }
+    put(turned->texture.get(), room, place);
     return true;
 }
 

@@ -120,6 +120,11 @@ private:
         Seen seen;
     };
 
+    /// Where a target in the viewport lies on the output.
+    SDL_Point onOutput(const SDL_Rect& target) const;
+    /// Draws a part of a copy unscaled at a target in the viewport, tinted and blended as the copy
+    /// is set to be, without SDL where it can be.
+    void put(SDL_Texture* copy, const SDL_Rect& part, const SDL_Rect& target);
     void makeStamp(const TurnedKey& key, Stamp& stamp);
     /// Turns a picture by our own rules, as SDL would, and whether it could.
     bool turnOurselves(const Key& key, const SDL_Rect& target, double degrees);
