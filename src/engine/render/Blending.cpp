@@ -13,10 +13,7 @@ namespace {
 
 // Eight pixels at once fill the widest registers that most processors have, and take two steps on
 // the others. Nothing that passes them by value is left uninlined, so how a call would pass them
-// does not matter.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wpsabi"
-#endif
+// does not matter: the build tells GCC so.
 using Pixels = std::uint32_t __attribute__((vector_size(32)));
 constexpr int kLanes = sizeof(Pixels) / sizeof(std::uint32_t);
 
