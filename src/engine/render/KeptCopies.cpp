@@ -68,13 +68,16 @@ std::size_t KeptCopies::Hash::operator()(const TurnedKey& key) const {
 void KeptCopies::age(const std::function<bool(SDL_Texture*)>& exists,
                      const std::function<bool(SDL_Texture*)>& shown) {
     const std::uint64_t last = frame_++;
-    // A copy that is made outlasts the frames that show it for a while: a picture that bounces
-    // now and then comes back to the size that it rests at.
+    // A copy that is made outlasts the frames that show it for a while, while they show its
+    // picture at other sizes: a picture that bounces now and then comes back to the size that it
+    // rests at. One that has gone, as a card that has turned away or the splash, takes its copies
+    // with it.
     const auto kept = [&](const auto& copy) {
         const Seen& seen = copy.second.seen;
-        const bool shown =
-            seen.last == last || (seen.drawsWhenMade != 0 && last - seen.last < kResting);
-        return shown && exists(copy.first.texture);
+        SDL_Texture* texture = copy.first.texture;
+        const bool resting =
+            seen.drawsWhenMade != 0 && last - seen.last < kResting && shown(texture);
+        return (seen.last == last || resting) && exists(texture);
     };
     // A copy drawn from only by the frame that made it did nothing but cost.
     const auto drop = [&](const Seen& seen) {
@@ -235,6 +238,53 @@ Handle<SDL_Texture, SDL_DestroyTexture> KeptCopies::convertedCopy(SDL_Texture* t
     return readable(std::move(copy));
 }
 
+Handle<SDL_Texture, SDL_DestroyTexture> KeptCopies::copiedStraight(const Key& key, Uint32 format) {
+    Uint32 pictureFormat = 0;
+    int access = 0;
+    SDL_Point size{};
+    SDL_QueryTexture(key.texture, &pictureFormat, &access, &size.x, &size.y);
+    if (access != SDL_TEXTUREACCESS_STREAMING || SDL_BYTESPERPIXEL(pictureFormat) != 4 ||
+        SDL_BYTESPERPIXEL(format) != 4 || !holds(key.texture, key.source)) {
+        return {};
+    }
+    Handle<SDL_Texture, SDL_DestroyTexture> copy(
+        SDL_CreateTexture(output_, format, SDL_TEXTUREACCESS_STREAMING, key.width, key.height));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!copy || SDL_LockTexture(copy.get(), nullptr, &pixels, &pitch) != 0) {
+        return {};
+    }
+    void* from = nullptr;
+    int fromPitch = 0;
+    bool made = false;
+    if (SDL_LockTexture(key.texture, nullptr, &from, &fromPitch) == 0) {
+        if (key.source.w != key.width || key.source.h != key.height) {
+            // Scaled as SDL scales a picture into a texture of its own format: here, into the
+            // copy's pixels, which are then converted where they lie, as SDL would copy them
+            // onto a texture of the copy's format.
+            SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(from, size.x, size.y, 32,
+                                                                      fromPitch, pictureFormat);
+            SDL_Surface* room = SDL_CreateRGBSurfaceWithFormatFrom(pixels, key.width, key.height,
+                                                                   32, pitch, pictureFormat);
+            made = picture != nullptr && room != nullptr &&
+                   SDL_SoftStretchLinear(picture, &key.source, room, nullptr) == 0 &&
+                   SDL_ConvertPixels(key.width, key.height, pictureFormat, pixels, pitch, format,
+                                     pixels, pitch) == 0;
+            SDL_FreeSurface(room);
+            SDL_FreeSurface(picture);
+        } else {
+            const auto* start = static_cast<const Uint8*>(from) +
+                                static_cast<std::ptrdiff_t>(key.source.y) * fromPitch +
+                                static_cast<std::ptrdiff_t>(key.source.x) * 4;
+            made = SDL_ConvertPixels(key.width, key.height, pictureFormat, start, fromPitch, format,
+                                     pixels, pitch) == 0;
+        }
+        SDL_UnlockTexture(key.texture);
+    }
+    SDL_UnlockTexture(copy.get());
+    return made ? std::move(copy) : Handle<SDL_Texture, SDL_DestroyTexture>{};
+}
+
 Handle<SDL_Texture, SDL_DestroyTexture>
 KeptCopies::readable(Handle<SDL_Texture, SDL_DestroyTexture> made) {
     Uint32 format = 0;
@@ -300,12 +350,11 @@ void KeptCopies::drawScaled(SDL_Texture* texture, const SDL_Rect& source, const 
         return;
     }
     if (!copy.handle) {
-        if (!converted) {
-            copy.handle = scaledCopy(key, format);
-        } else if (scaled) {
-            copy.handle = convertedCopy(scaledCopy(key, format).get(), nullptr);
-        } else {
-            copy.handle = convertedCopy(texture, &source);
+        copy.handle = copiedStraight(key, converted ? outputFormat_ : format);
+        if (!copy.handle) {
+            copy.handle = !converted ? scaledCopy(key, format)
+                          : scaled   ? convertedCopy(scaledCopy(key, format).get(), nullptr)
+                                     : convertedCopy(texture, &source);
         }
         noteMade(copy.seen);
     }

@@ -29,8 +29,9 @@ public:
           asides_(output, surface) {}
 
     /// Once a frame, before it is planned: drops what the last frame did not show, but for copies
-    /// made, which wait a few seconds for their picture to come back to their size; and all that
-    /// was made of textures that are gone. `shown`: whether the last frame drew a texture at all.
+    /// made, which wait a few seconds for their picture to come back to their size while it is
+    /// shown at others; and all that was made of textures that are gone. `shown`: whether the
+    /// last frame drew a texture at all.
     void age(const std::function<bool(SDL_Texture*)>& exists,
              const std::function<bool(SDL_Texture*)>& shown);
     /// Keeps what a frame shows this way, whether or not it is drawn again.
@@ -142,6 +143,10 @@ private:
     void drew(Seen& seen) const;
     /// Notes that a copy is made in this frame, to be drawn from.
     void noteMade(Seen& seen);
+    /// `key`'s part of its texture, scaled to its size and put in `format` just as SDL would do
+    /// both, in a texture whose pixels can be read, made straight from the picture's pixels with
+    /// nothing in between: none where they cannot be read.
+    Handle<SDL_Texture, SDL_DestroyTexture> copiedStraight(const Key& key, Uint32 format);
     /// `made`, which SDL has drawn into, or a copy of it whose pixels can be read, where they can.
     Handle<SDL_Texture, SDL_DestroyTexture> readable(Handle<SDL_Texture, SDL_DestroyTexture> made);
     /// Scales `key`'s part of its texture as SDL scales it before turning it.

@@ -53,6 +53,8 @@ void ScaledAsides::age(std::uint64_t frame, const std::function<bool(SDL_Texture
     std::erase_if(scaledIn_, [&](const auto& entry) { return gone(entry.first, entry.second); });
     std::erase_if(shownSince_,
                   [&](const auto& entry) { return !shown(entry.first) || !exists(entry.first); });
+    std::erase_if(drawable_,
+                  [&](const auto& entry) { return frame_ - entry.second.used > kComingBack; });
     // A texture made later may have the address of one that is gone.
     for (auto& [format, room] : drawable_) {
         if (!exists(room.holds.texture)) {
@@ -80,6 +82,7 @@ void ScaledAsides::makeRoom(Room& room, Uint32 format, const PartAtSize& part) {
 
 SDL_Texture* ScaledAsides::drawable(const PartAtSize& part, Uint32 format) {
     Room& room = drawable_[format];
+    room.used = frame_;
     makeRoom(room, format, part);
     if (!room.texture) {
         throw Error(std::string("cannot scale a picture: ") + SDL_GetError());

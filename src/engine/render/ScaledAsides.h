@@ -83,7 +83,8 @@ public:
 
     /// Once a frame, before it is drawn: drops the sizes that frames have not come back to for a
     /// while, those of pictures that the last frame did not draw at all, as the screen's that has
-    /// gone, and all that was made of textures that are gone.
+    /// gone, and all that was made of textures that are gone; and the textures that pictures are
+    /// scaled into, once frames have not needed them for a while.
     void age(std::uint64_t frame, const std::function<bool(SDL_Texture*)>& exists,
              const std::function<bool(SDL_Texture*)>& shown);
 
@@ -99,10 +100,12 @@ public:
     std::size_t madeInVain() const { return inVain_; }
 
 private:
-    /// A texture that one picture after another is scaled into, and the one that it holds.
+    /// A texture that one picture after another is scaled into, the one that it holds, and the
+    /// last frame that scaled one.
     struct Room {
         Handle<SDL_Texture, SDL_DestroyTexture> texture;
         PartAtSize holds;
+        std::uint64_t used = 0;
     };
     /// A picture scaled into pixels of ours, and the frames that made it and last drew it.
     struct Scaled {
