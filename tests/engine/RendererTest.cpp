@@ -356,9 +356,9 @@ TEST_F(Drawing, ScalesAPulsingPictureOnceAtEachSizeThatItComesBackTo) {
     constexpr std::array kPulse{1.0F, 0.96F, 0.92F, 0.88F, 0.92F, 0.96F};
     // At the game's own size, where a picture at rest is not scaled at all.
     Drawings drawings(SDL_PIXELFORMAT_RGB888, 768, 1024);
-    // Three seconds of pulses, six frames each.
+    // Six seconds of pulses, six frames each.
     std::vector<std::size_t> madeByPulse;
-    for (int pulse = 0; pulse < 30; ++pulse) {
+    for (int pulse = 0; pulse < 60; ++pulse) {
         for (int frame = 0; frame < static_cast<int>(kPulse.size()); ++frame) {
             const float scale = kPulse[static_cast<std::size_t>(frame)];
             sprites->shown = {
@@ -372,10 +372,11 @@ TEST_F(Drawing, ScalesAPulsingPictureOnceAtEachSizeThatItComesBackTo) {
         }
         madeByPulse.push_back(drawings.renderer.copiesMade());
     }
-    // Nothing is kept while the picture is new, as a popup that swells and settles would be. Once
-    // it has pulsed for two seconds, it is kept at each of its three scaled sizes, and never again.
-    EXPECT_EQ(madeByPulse[18], 0U);
-    EXPECT_EQ(madeByPulse[22], 3U);
+    // Nothing is kept while the picture is new, as a popup that swells and settles would be, or a
+    // hint that is read and closed. Once it has pulsed for five seconds, it is kept at each of its
+    // three scaled sizes as it comes back to it for the second time, and never again.
+    EXPECT_EQ(madeByPulse[50], 0U);
+    EXPECT_EQ(madeByPulse[52], 3U);
     EXPECT_EQ(madeByPulse.back(), 3U);
 }
 

@@ -11,8 +11,14 @@ namespace {
 /// How many frames a picture is kept at a size after the last that drew it: as long as a button
 /// takes to pulse again.
 constexpr std::uint64_t kComingBack = 180;
-/// How many frames in a row a picture is shown before it is taken to come back to its sizes.
-constexpr std::uint64_t kFamiliar = 120;
+/// How many frames in a row a picture is shown before it is taken to come back to its sizes: a
+/// player reads a hint for a few seconds and then closes it, but stays on the menu for longer.
+constexpr std::uint64_t kFamiliar = 300;
+/// How many frames, each within a while of the one before, scale a picture at a size before it is
+/// kept at it. A size that one pulse passes on its way out and back, or that one animation comes
+/// back to once, is not seen again: one that frames have come back to twice, as a button pulses
+/// over and over, is.
+constexpr int kSightings = 3;
 /// The most pixels kept at sizes that frames come back to: those of the menu's buttons and
 /// twinkles, with room to spare, but not of whatever a level may make grow.
 constexpr std::int64_t kMostKeptPixels = 2048 * 1024;
@@ -50,7 +56,8 @@ void ScaledAsides::age(std::uint64_t frame, const std::function<bool(SDL_Texture
         keptPixels_ -= static_cast<std::int64_t>(part.width) * part.height;
         return true;
     });
-    std::erase_if(scaledIn_, [&](const auto& entry) { return gone(entry.first, entry.second); });
+    std::erase_if(scaledIn_,
+                  [&](const auto& entry) { return gone(entry.first, entry.second.last); });
     std::erase_if(shownSince_,
                   [&](const auto& entry) { return !shown(entry.first) || !exists(entry.first); });
     std::erase_if(drawable_,
@@ -111,9 +118,12 @@ std::optional<Pixels> ScaledAsides::readable(const PartAtSize& part, Uint32 form
     const std::uint64_t shownSince = shownSince_.try_emplace(part.texture, frame_).first->second;
     bool comesBack = false;
     if (keep && frame_ - shownSince >= kFamiliar) {
-        std::uint64_t& scaledBefore = scaledIn_[part];
-        comesBack = scaledBefore != 0 && scaledBefore != frame_;
-        scaledBefore = frame_;
+        Sightings& sightings = scaledIn_[part];
+        if (sightings.last != frame_) {
+            sightings.last = frame_;
+            ++sightings.frames;
+        }
+        comesBack = sightings.frames >= kSightings;
     }
     const std::int64_t pixels = static_cast<std::int64_t>(part.width) * part.height;
     if (comesBack && keptPixels_ + pixels <= kMostKeptPixels) {

@@ -135,8 +135,13 @@ private:
     std::unordered_map<PartAtSize, Scaled, PartAtSizeHash> kept_;
     /// The first of the frames in a row that have shown each picture, since it was first scaled.
     std::unordered_map<SDL_Texture*, std::uint64_t> shownSince_;
-    /// The last frame that had each picture scaled at each size.
-    std::unordered_map<PartAtSize, std::uint64_t, PartAtSizeHash> scaledIn_;
+    /// The frames that have had a picture scaled at a size: how many, and the last.
+    struct Sightings {
+        int frames = 0;
+        std::uint64_t last = 0;
+    };
+    /// By each picture at each size.
+    std::unordered_map<PartAtSize, Sightings, PartAtSizeHash> scaledIn_;
     std::int64_t keptPixels_ = 0;
     std::uint64_t frame_ = 0;
     std::size_t made_ = 0;
