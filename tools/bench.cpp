@@ -465,13 +465,16 @@ void MeasureSlowestFrame() {
 }
 
 /// The copies that the software road makes of pictures, to scale and turn them, over a campaign
-/// drawn frame by frame as a window of each size draws it, and how many were made in vain.
-void MeasureCopies() {
+/// drawn frame by frame as a window of each size draws it, onto its surface as the game's window
+/// is drawn, and how many were made in vain. The
+/// player stays `lingering` seconds on each hint, board and result.
+void MeasureCopies(float lingering, const char* pace) {
     struct Output {
         explicit Output(int width, int height)
             : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)),
               output(SDL_CreateSoftwareRenderer(surface.get())),
-              renderer(*output, {768, 1024}, SDL_PIXELFORMAT_RGB888) {}
+              renderer(*output, {768, 1024}, SDL_PIXELFORMAT_RGB888,
+                       [this] { return surface.get(); }) {}
 
         Handle<SDL_Surface, SDL_FreeSurface> surface;
         Handle<SDL_Renderer, SDL_DestroyRenderer> output;
@@ -483,6 +486,7 @@ void MeasureCopies() {
 
     HeadlessGame game;
     Player player(game);
+    player.lingering = lingering;
     game.observer = [&](const auto& work) {
         const std::uint64_t frame = director().frameNumber();
         work();
@@ -500,7 +504,7 @@ void MeasureCopies() {
         const auto made = static_cast<double>(output->renderer.copiesMade());
         const auto inVain = static_cast<double>(output->renderer.copiesMadeInVain());
         const double share = made > 0 ? 100 * inVain / made : 0;
-        Row(format("copies drawn from in one frame only, %dx%d", output->surface->w,
+        Row(format("copies drawn from in one frame only, %s, %dx%d", pace, output->surface->w,
                    output->surface->h),
             format("%.0f of %.0f (%.1f %%)", inVain, made, share), "5 %", share <= 5);
     }
@@ -509,31 +513,48 @@ void MeasureCopies() {
 } // namespace
 } // namespace plovix
 
-int main() {
+int main(int argc, char** argv) {
     using namespace plovix;
+    // The tables to print: all three unless some are named.
+    constexpr std::array<std::string_view, 3> kTables{"headless", "roads", "window"};
+    const std::vector<std::string_view> named(argv + 1, argv + argc);
+    for (const std::string_view table : named) {
+        if (std::ranges::find(kTables, table) == kTables.end()) {
+            std::fprintf(stderr, "usage: plovix-bench [headless] [roads] [window]\n");
+            return 2;
+        }
+    }
+    const auto wanted = [&](std::string_view table) {
+        return named.empty() || std::ranges::find(named, table) != named.end();
+    };
     try {
-        std::printf("| %-46s | %-30s | %-14s | %-6s |\n|---|---|---|---|\n", "what", "measured",
-                    "at most", "");
-        // First, while nothing else has grown the process.
-        MeasureMemory();
-        MeasureSlowestFrame();
-        MeasureCopies();
-        std::ranges::for_each(kBusyScreens, MeasureFrame);
-
-        std::printf("\n| %-44s | %-26s | %-26s | %-14s | %-6s |\n|---|---|---|---|---|\n", "what",
-                    kRoads[0].name, kRoads[1].name, "at most", "");
-        Windows windows;
-        MeasureDrawing(windows);
-        // While a window is open, or Xvfb would restart between programs and pad both times.
-        MeasureStart();
-
-        const WindowTable real = MeasureRealWindows();
-        std::printf("\n| %-44s | %-26s | %-26s | %-14s | %-6s |\n|---|---|---|---|---|\n",
-                    "in the game's own window", real.screens[0].c_str(), real.screens[1].c_str(),
-                    "at most", "");
-        for (const WindowRow& row : real.rows) {
-            RoadRow(row.what, row.measured, row.goal.c_str(),
-                    row.goal.empty() ? std::nullopt : std::optional(row.met));
+        if (wanted("headless")) {
+            std::printf("| %-46s | %-30s | %-14s | %-6s |\n|---|---|---|---|\n", "what", "measured",
+                        "at most", "");
+            // First, while nothing else has grown the process.
+            MeasureMemory();
+            MeasureSlowestFrame();
+            MeasureCopies(0, "quick");
+            MeasureCopies(3, "lingering");
+            std::ranges::for_each(kBusyScreens, MeasureFrame);
+        }
+        if (wanted("roads")) {
+            std::printf("\n| %-44s | %-26s | %-26s | %-14s | %-6s |\n|---|---|---|---|---|\n",
+                        "what", kRoads[0].name, kRoads[1].name, "at most", "");
+            Windows windows;
+            MeasureDrawing(windows);
+            // While a window is open, or Xvfb would restart between programs and pad both times.
+            MeasureStart();
+        }
+        if (wanted("window")) {
+            const WindowTable real = MeasureRealWindows();
+            std::printf("\n| %-44s | %-26s | %-26s | %-14s | %-6s |\n|---|---|---|---|---|\n",
+                        "in the game's own window", real.screens[0].c_str(),
+                        real.screens[1].c_str(), "at most", "");
+            for (const WindowRow& row : real.rows) {
+                RoadRow(row.what, row.measured, row.goal.c_str(),
+                        row.goal.empty() ? std::nullopt : std::optional(row.met));
+            }
         }
         return missed ? 1 : 0;
     } catch (const std::exception& failure) {

@@ -181,14 +181,27 @@ double ProcessorTime(pid_t process) {
 
 } // namespace
 
-double PeakMegabytes(pid_t process) {
+namespace {
+
+/// A figure of the kernel's on a process's memory, in megabytes.
+double StatusMegabytes(pid_t process, std::string_view field) {
     std::ifstream status(format("/proc/%d/status", process));
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) {
-            return std::stod(line.substr(6)) / 1024;
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':') {
+            return std::stod(line.substr(field.size() + 1)) / 1024;
         }
     }
     throw Error("the kernel does not say how much memory was used");
+}
+
+double ResidentMegabytes(pid_t process) {
+    return StatusMegabytes(process, "VmRSS");
+}
+
+} // namespace
+
+double PeakMegabytes(pid_t process) {
+    return StatusMegabytes(process, "VmHWM");
 }
 
 namespace {
@@ -201,28 +214,43 @@ struct Colour {
     bool operator==(const Colour&) const = default;
 };
 
-/// The textures that a program has made, as plovix-texture-counter counts them inside it.
-class TextureCount {
+/// What a program does inside, as the libraries that the bench loads into it see: the textures
+/// that it has made, as plovix-texture-counter counts them, and its allocator's part of its
+/// memory, as plovix-heap-report reads it.
+class Inside {
 public:
-    explicit TextureCount(const std::string& folder) : file(folder + "/textures") {}
+    explicit Inside(const std::string& folder)
+        : textures(folder + "/textures"), heap(folder + "/heap") {}
 
-    /// What the program's environment needs for the count.
+    /// What the program's environment needs for both.
     Words Environment() const {
-        return {"LD_PRELOAD=" + Beside("plovix-texture-counter.so"),
-                "PLOVIX_TEXTURE_COUNT=" + file};
+        return {"LD_PRELOAD=" + Beside("plovix-texture-counter.so") + ":" +
+                    Beside("plovix-heap-report.so"),
+                "PLOVIX_TEXTURE_COUNT=" + textures, "PLOVIX_HEAP_REPORT=" + heap};
     }
 
-    std::uint64_t Made() const {
-        std::ifstream count(file, std::ios::binary);
-        std::uint64_t made = 0;
-        if (!count.read(reinterpret_cast<char*>(&made), sizeof made)) {
-            throw Error("plovix-texture-counter did not count in " + file);
-        }
-        return made;
+    std::uint64_t TexturesMade() const { return Read<1>(textures, "plovix-texture-counter")[0]; }
+
+    /// In megabytes: what the program has allocated and not freed, and what its allocator holds
+    /// free.
+    std::pair<double, double> Heap() const {
+        const auto [inUse, heldFree] = Read<2>(heap, "plovix-heap-report");
+        return {static_cast<double>(inUse) / (1 << 20), static_cast<double>(heldFree) / (1 << 20)};
     }
 
 private:
-    std::string file;
+    template <std::size_t kCount>
+    static std::array<std::uint64_t, kCount> Read(const std::string& file, const char* library) {
+        std::ifstream figures(file, std::ios::binary);
+        std::array<std::uint64_t, kCount> read{};
+        if (!figures.read(reinterpret_cast<char*>(read.data()), sizeof read)) {
+            throw Error(std::string(library) + " wrote nothing in " + file);
+        }
+        return read;
+    }
+
+    std::string textures;
+    std::string heap;
 };
 
 Words Joined(Words words, const Words& more) {
@@ -328,17 +356,18 @@ constexpr Spot kSkip{384, 542.2F};
 class Game {
 public:
     Game(const XServer& server, const std::string& dataFolder)
-        : server(server), log(dataFolder + "/log"), textures(dataFolder),
+        : server(server), log(dataFolder + "/log"), inside(dataFolder),
           process({Beside("plovix"), "--verbose", "--data-dir", dataFolder},
-                  {.environment = Joined(server.Environment(), textures.Environment()),
+                  {.environment = Joined(server.Environment(), inside.Environment()),
                    .errors = log,
                    .endSignal = SIGKILL}) {
         Until([this] { return Count("first frame") > 0; }, "show its first frame", 30s);
+        firstFrame = Clock::now();
         if (Count("software renderer into a plain window") == 0) {
             throw Error("the game does not draw as the bare window does: " + Log());
         }
         // The first frame shows pictures, each of which becomes a texture.
-        if (textures.Made() == 0) {
+        if (inside.TexturesMade() == 0) {
             throw Error("plovix-texture-counter counted no texture in the first frame");
         }
         window = FindWindow(server, "^Plovix");
@@ -402,9 +431,11 @@ public:
 
     pid_t Id() const { return process.Id(); }
 
-    std::uint64_t TexturesMade() const { return textures.Made(); }
+    const Inside& Within() const { return inside; }
 
     Geometry window;
+    /// When the log said that the first frame was shown.
+    Clock::time_point firstFrame;
 
 private:
     std::pair<int, int> OnScreen(Spot spot) const {
@@ -415,7 +446,7 @@ private:
 
     const XServer& server;
     std::string log;
-    TextureCount textures;
+    Inside inside;
     Process process;
 };
 
@@ -433,8 +464,16 @@ struct Visit {
     bool fewTextures;
     /// The game's peak memory at each screen size, in megabytes, as this bench measured it on the
     /// code of 30 December 2026, which drew and presented the whole window every frame.
-    std::array<double, 2> todaysPeak;
+    std::array<double, 2> decemberPeak;
 };
+
+/// How far each screen's peak memory may grow past December's.
+constexpr double kMostGrowth = 1.25;
+/// In megabytes: the most that the game may hold 3 s after its first frame, and on the menu once
+/// it has settled there.
+constexpr double kMostAtTheStart = 40;
+constexpr double kMostOnTheMenu = 40;
+constexpr auto kAfterTheStart = 3s;
 
 const Visit kVisits[] = {
     {"main menu", kMenu, 0, 2.5, true, {32.4, 32.0}},
@@ -536,7 +575,13 @@ struct Figures {
     /// In percent of a core.
     double game;
     double bare;
+    /// In megabytes: the most that the game has held since it started, and what it holds once it
+    /// has stood on the screen for a while, of which its allocator has given it `heapInUse` and
+    /// keeps `heapFree` free.
     double peak;
+    double resident;
+    double heapInUse;
+    double heapFree;
     /// Made a second.
     double textures;
 };
@@ -544,16 +589,18 @@ struct Figures {
 struct OnOneScreen {
     std::string name;
     std::vector<Figures> figures;
+    /// The most memory that the game had held 3 s after it showed its first frame, in megabytes.
+    double startPeak = 0;
 };
 
 OnOneScreen MeasureOnScreen(int width, int height) {
     const XServer gameServer(width, height);
     const XServer bareServer(width, height);
-    // The bare window counts its textures too, so that both pay alike for the count.
+    // The bare window counts its textures and reads its heap too, so that both pay alike.
     const TempFolder bareData;
-    const Process bare({Beside("plovix-bare-window")},
-                       {.environment = Joined(bareServer.Environment(),
-                                              TextureCount(bareData.Path()).Environment())});
+    const Process bare(
+        {Beside("plovix-bare-window")},
+        {.environment = Joined(bareServer.Environment(), Inside(bareData.Path()).Environment())});
     const Geometry bareWindow = FindWindow(bareServer, "^Bare$");
 
     OnOneScreen result{.name = "", .figures = {}};
@@ -567,22 +614,30 @@ OnOneScreen MeasureOnScreen(int width, int height) {
         }
         result.name =
             format("%dx%d screen (%dx%d)", width, height, game.window.width, game.window.height);
+        if (visit.level == kMenu) {
+            std::this_thread::sleep_until(game.firstFrame + kAfterTheStart);
+            result.startPeak = PeakMegabytes(game.Id());
+        }
         GoTo(game, visit);
         Pause(kSettling);
 
         const auto start = Clock::now();
         const double gameBefore = ProcessorTime(game.Id());
         const double bareBefore = ProcessorTime(bare.Id());
-        const std::uint64_t texturesBefore = game.TexturesMade();
+        const std::uint64_t texturesBefore = game.Within().TexturesMade();
         Pause(kMeasuring);
         const double gameAfter = ProcessorTime(game.Id());
         const double bareAfter = ProcessorTime(bare.Id());
-        const std::uint64_t texturesAfter = game.TexturesMade();
+        const std::uint64_t texturesAfter = game.Within().TexturesMade();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const auto [heapInUse, heapFree] = game.Within().Heap();
         result.figures.push_back(
             {.game = 100 * (gameAfter - gameBefore) / seconds,
              .bare = 100 * (bareAfter - bareBefore) / seconds,
              .peak = PeakMegabytes(game.Id()),
+             .resident = ResidentMegabytes(game.Id()),
+             .heapInUse = heapInUse,
+             .heapFree = heapFree,
              .textures = static_cast<double>(texturesAfter - texturesBefore) / seconds});
     }
     return result;
@@ -624,16 +679,40 @@ WindowTable MeasureRealWindows() {
         }
         table.rows.push_back(row);
     }
+    WindowRow start{.what = "peak memory 3 s after the first frame",
+                    .measured = {},
+                    .goal = format("%g MB", kMostAtTheStart),
+                    .met = true};
+    for (int size = 0; size < 2; ++size) {
+        start.measured[size] = format("%.1f MB", screens[size].startPeak);
+        start.met = start.met && screens[size].startPeak < kMostAtTheStart;
+    }
+    table.rows.push_back(start);
     for (std::size_t i = 0; i < std::size(kVisits); ++i) {
         const Visit& visit = kVisits[i];
         WindowRow row{.what = format("peak memory: %s", visit.name),
                       .measured = {},
-                      .goal = "1.5 x today's",
+                      .goal = format("%g x December's", kMostGrowth),
                       .met = true};
         for (int size = 0; size < 2; ++size) {
             const double peak = screens[size].figures[i].peak;
-            row.measured[size] = format("%.1f MB (today %.1f MB)", peak, visit.todaysPeak[size]);
-            row.met = row.met && peak <= 1.5 * visit.todaysPeak[size];
+            row.measured[size] =
+                format("%.1f MB (December %.1f MB)", peak, visit.decemberPeak[size]);
+            row.met = row.met && peak <= kMostGrowth * visit.decemberPeak[size];
+        }
+        table.rows.push_back(row);
+    }
+    for (std::size_t i = 0; i < std::size(kVisits); ++i) {
+        const Visit& visit = kVisits[i];
+        WindowRow row{.what = format("settled memory: %s", visit.name),
+                      .measured = {},
+                      .goal = visit.level == kMenu ? format("%g MB", kMostOnTheMenu) : "",
+                      .met = true};
+        for (int size = 0; size < 2; ++size) {
+            const Figures& figures = screens[size].figures[i];
+            row.measured[size] = format("%.1f MB (heap %.1f, free %.1f)", figures.resident,
+                                        figures.heapInUse, figures.heapFree);
+            row.met = row.met && (visit.level != kMenu || figures.resident <= kMostOnTheMenu);
         }
         table.rows.push_back(row);
     }

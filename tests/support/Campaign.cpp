@@ -4,13 +4,20 @@ namespace plovix {
 namespace {
 
 void WinLevel(Player& player) {
+    const float lingering = player.lingering;
     for (int attempt = 0; !player.PlayLevel(); ++attempt) {
+        player.Wait(lingering);
         if (attempt == 3) {
             throw Stuck("level " + std::to_string(player.level) + " was lost four times");
         }
+        // Some boards are lost by the time that a player has lingered on them: the next try is
+        // played at once.
+        player.lingering = 0;
         player.Press("btn_retry.png");
         player.Wait(1);
     }
+    player.lingering = lingering;
+    player.Wait(lingering);
 }
 
 /// Presses next, and pays if it is asked to and can. False if the popup shows too low a balance.

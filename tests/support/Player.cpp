@@ -1,5 +1,7 @@
 #include "support/Player.h"
 
+#include <algorithm>
+
 namespace plovix {
 
 std::vector<int> NumbersIn(std::string_view text) {
@@ -128,7 +130,7 @@ Item Player::Choose(const Items& items, const Test& isRight) const {
 
 void Player::DismissHint() {
     WaitUntil([&] { return SeesHint(); });
-    Wait(0.5F);
+    Wait(std::max(0.5F, lingering));
     level = NumbersIn(TextWith("Level - ")).at(0);
     hint = Texts().at(1);
     game.Tap(Find("btn_continue.png").Center());
@@ -137,8 +139,17 @@ void Player::DismissHint() {
 
 void Player::PlayRound(Intent roundIntent) {
     DismissHint();
+    Wait(lingering);
     intent = roundIntent;
-    PlayBoard(*this);
+    try {
+        PlayBoard(*this);
+    } catch (const std::exception&) {
+        // What a board showed at first may have gone by the time that a player who lingered
+        // looks at it: the round then runs out, as it would for them.
+        if (lingering == 0) {
+            throw;
+        }
+    }
     intent = Intent::Win;
     WaitUntil([&] { return !IsPlaying(); });
 }

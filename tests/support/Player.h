@@ -73,6 +73,9 @@ public:
     HeadlessGame& game;
     std::string hint;
     int level = 0;
+    /// How long it stays on each hint, board and result before it goes on, in seconds: not at
+    /// all, as a test plays, or a few, as a person does.
+    float lingering = 0;
 
 private:
     Intent intent = Intent::Win;
