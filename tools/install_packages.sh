@@ -74,12 +74,13 @@ if ((${#missing[@]})); then
         fi
         as_root=(sudo -n "${as_root[@]}")
     fi
-    echo "Installing $what to build and test Plovix; apt's log: $apt_log"
+    echo "Installing $what to build and test Plovix"
     if $ask; then
         sudo -v || hand_over 'sudo did not let you install them'
     fi
     mkdir -p build
     : >"$apt_log"
+    echo "  apt's log: $apt_log"
     if ! run_apt update || ! run_apt install -y --no-install-recommends "${missing[@]}"; then
         # apt's errors and warnings, and dpkg's as apt passes them on: the first and the last of
         # them, where there are many.
