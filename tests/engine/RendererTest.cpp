@@ -312,6 +312,20 @@ TEST_F(Drawing, KeepsItsCopiesWhileAFrameShowsThem) {
     DrawOneByOne(drawings.whole.renderer.get(), drawings.textures);
     EXPECT_TRUE(std::ranges::equal(drawings.window.pixels(), drawings.whole.pixels()));
     EXPECT_THAT(drawings.Draw(), IsEmpty());
+
+    // A picture that a frame does not show at all takes its copies with it, as a card that has
+    // turned away does: shown again and settled, it is copied anew.
+    std::vector<Sprite> gone;
+    std::swap(gone, sprites->shown);
+    drawings.Draw();
+    std::swap(gone, sprites->shown);
+    for (int frame = 0; frame < 40; ++frame) {
+        fading->setOpacity(static_cast<std::uint8_t>(10 + frame));
+        drawings.Draw();
+    }
+    EXPECT_GE(drawings.renderer.copiesMade(), made + 4);
+    DrawOneByOne(drawings.whole.renderer.get(), drawings.textures);
+    EXPECT_TRUE(std::ranges::equal(drawings.window.pixels(), drawings.whole.pixels()));
 }
 
 TEST_F(Drawing, MakesNoCopiesOfPicturesThatChangeSizeEveryFrame) {
