@@ -3,15 +3,13 @@
 // allocated and not freed, and what the allocator keeps free, each eight bytes in the machine's
 // order, where another program can read them at any time. Without that variable it does nothing.
 
-#include <fcntl.h>
+#include "shared_figures.h"
+
 #include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -23,26 +21,9 @@ struct Report {
     std::atomic<std::uint64_t> heldFree;
 };
 
-Report* MapReport() {
-    const char* path = std::getenv("PLOVIX_HEAP_REPORT");
-    if (path == nullptr) {
-        return nullptr;
-    }
-    const int file = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (file < 0) {
-        return nullptr;
-    }
-    void* mapped = MAP_FAILED;
-    if (ftruncate(file, sizeof(Report)) == 0) {
-        mapped = mmap(nullptr, sizeof(Report), PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
-    }
-    close(file);
-    return mapped == MAP_FAILED ? nullptr : static_cast<Report*>(mapped);
-}
-
 /// Started when the library is loaded, and ended with the program.
 [[maybe_unused]] const bool reporting = [] {
-    Report* report = MapReport();
+    Report* report = plovix::MapSharedFigures<Report>("PLOVIX_HEAP_REPORT");
     if (report == nullptr) {
         return false;
     }

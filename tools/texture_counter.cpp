@@ -2,40 +2,21 @@
 // kept in the file that PLOVIX_TEXTURE_COUNT names, eight bytes in the machine's order, where
 // another program can read it at any time; without that variable nothing is counted.
 
+#include "shared_figures.h"
+
 #include <SDL.h>
 
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
 using Count = std::atomic<std::uint64_t>;
 
-Count* MapCount() {
-    const char* path = std::getenv("PLOVIX_TEXTURE_COUNT");
-    if (path == nullptr) {
-        return nullptr;
-    }
-    const int file = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (file < 0) {
-        return nullptr;
-    }
-    void* mapped = MAP_FAILED;
-    if (ftruncate(file, sizeof(Count)) == 0) {
-        mapped = mmap(nullptr, sizeof(Count), PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
-    }
-    close(file);
-    return mapped == MAP_FAILED ? nullptr : static_cast<Count*>(mapped);
-}
-
 /// Made when the library is loaded, before the program can make a texture.
-Count* const made = MapCount();
+Count* const made = plovix::MapSharedFigures<Count>("PLOVIX_TEXTURE_COUNT");
 
 void CountOne() {
     if (made != nullptr) {

@@ -241,8 +241,7 @@ Handle<SDL_Texture, SDL_DestroyTexture> KeptCopies::convertedCopy(SDL_Texture* t
 Handle<SDL_Texture, SDL_DestroyTexture> KeptCopies::copiedStraight(const Key& key, Uint32 format) {
     Uint32 pictureFormat = 0;
     int access = 0;
-    SDL_Point size{};
-    SDL_QueryTexture(key.texture, &pictureFormat, &access, &size.x, &size.y);
+    SDL_QueryTexture(key.texture, &pictureFormat, &access, nullptr, nullptr);
     if (access != SDL_TEXTUREACCESS_STREAMING || SDL_BYTESPERPIXEL(pictureFormat) != 4 ||
         SDL_BYTESPERPIXEL(format) != 4 || !holds(key.texture, key.source)) {
         return {};
@@ -254,31 +253,21 @@ Handle<SDL_Texture, SDL_DestroyTexture> KeptCopies::copiedStraight(const Key& ke
     if (!copy || SDL_LockTexture(copy.get(), nullptr, &pixels, &pitch) != 0) {
         return {};
     }
+    bool made = false;
     void* from = nullptr;
     int fromPitch = 0;
-    bool made = false;
-    if (SDL_LockTexture(key.texture, nullptr, &from, &fromPitch) == 0) {
-        if (key.source.w != key.width || key.source.h != key.height) {
-            // Scaled as SDL scales a picture into a texture of its own format: here, into the
-            // copy's pixels, which are then converted where they lie, as SDL would copy them
-            // onto a texture of the copy's format.
-            SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(from, size.x, size.y, 32,
-                                                                      fromPitch, pictureFormat);
-            SDL_Surface* room = SDL_CreateRGBSurfaceWithFormatFrom(pixels, key.width, key.height,
-                                                                   32, pitch, pictureFormat);
-            made = picture != nullptr && room != nullptr &&
-                   SDL_SoftStretchLinear(picture, &key.source, room, nullptr) == 0 &&
-                   SDL_ConvertPixels(key.width, key.height, pictureFormat, pixels, pitch, format,
-                                     pixels, pitch) == 0;
-            SDL_FreeSurface(room);
-            SDL_FreeSurface(picture);
-        } else {
-            const auto* start = static_cast<const Uint8*>(from) +
-                                static_cast<std::ptrdiff_t>(key.source.y) * fromPitch +
-                                static_cast<std::ptrdiff_t>(key.source.x) * 4;
-            made = SDL_ConvertPixels(key.width, key.height, pictureFormat, start, fromPitch, format,
-                                     pixels, pitch) == 0;
-        }
+    if (key.source.w != key.width || key.source.h != key.height) {
+        // Scaled into the copy's pixels in the picture's format, and then converted where they
+        // lie, as SDL would copy them onto a texture of the copy's format.
+        made = scaleStraight(key, pixels, pitch) &&
+               SDL_ConvertPixels(key.width, key.height, pictureFormat, pixels, pitch, format,
+                                 pixels, pitch) == 0;
+    } else if (SDL_LockTexture(key.texture, nullptr, &from, &fromPitch) == 0) {
+        const auto* start = static_cast<const Uint8*>(from) +
+                            static_cast<std::ptrdiff_t>(key.source.y) * fromPitch +
+                            static_cast<std::ptrdiff_t>(key.source.x) * 4;
+        made = SDL_ConvertPixels(key.width, key.height, pictureFormat, start, fromPitch, format,
+                                 pixels, pitch) == 0;
         SDL_UnlockTexture(key.texture);
     }
     SDL_UnlockTexture(copy.get());

@@ -144,32 +144,39 @@ std::optional<Pixels> ScaledAsides::readable(const PartAtSize& part, Uint32 form
     return passing_.readable(part.width);
 }
 
+bool scaleStraight(const PartAtSize& part, void* into, int pitch) {
+    // What SDL's software renderer does to scale a picture plainly into a texture of its format,
+    // done without drawing into one and reading it back.
+    Uint32 format = 0;
+    int access = 0;
+    SDL_Point size{};
+    SDL_QueryTexture(part.texture, &format, &access, &size.x, &size.y);
+    void* from = nullptr;
+    int fromPitch = 0;
+    if (access != SDL_TEXTUREACCESS_STREAMING || SDL_BYTESPERPIXEL(format) != 4 ||
+        SDL_LockTexture(part.texture, nullptr, &from, &fromPitch) != 0) {
+        return false;
+    }
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormatFrom(from, size.x, size.y, 32, fromPitch, format);
+    SDL_Surface* room =
+        SDL_CreateRGBSurfaceWithFormatFrom(into, part.width, part.height, 32, pitch, format);
+    const bool scaled = picture != nullptr && room != nullptr &&
+                        SDL_SoftStretchLinear(picture, &part.source, room, nullptr) == 0;
+    SDL_FreeSurface(room);
+    SDL_FreeSurface(picture);
+    SDL_UnlockTexture(part.texture);
+    return scaled;
+}
+
 bool ScaledAsides::scaleInto(Scaled& into, const PartAtSize& part, Uint32 format) {
     into.format = format;
     into.pixels.resize(static_cast<std::size_t>(part.width) * part.height);
     const int pitch = part.width * 4;
-    // What SDL's software renderer does to scale a picture plainly into a texture of its format,
-    // done without drawing into one and reading it back, where the picture's pixels can be read.
     Uint32 pictureFormat = 0;
-    int access = 0;
-    SDL_Point size{};
-    SDL_QueryTexture(part.texture, &pictureFormat, &access, &size.x, &size.y);
-    void* from = nullptr;
-    int fromPitch = 0;
-    if (pictureFormat == format && access == SDL_TEXTUREACCESS_STREAMING &&
-        SDL_LockTexture(part.texture, nullptr, &from, &fromPitch) == 0) {
-        SDL_Surface* picture =
-            SDL_CreateRGBSurfaceWithFormatFrom(from, size.x, size.y, 32, fromPitch, format);
-        SDL_Surface* room = SDL_CreateRGBSurfaceWithFormatFrom(into.pixels.data(), part.width,
-                                                               part.height, 32, pitch, format);
-        const bool scaled = picture != nullptr && room != nullptr &&
-                            SDL_SoftStretchLinear(picture, &part.source, room, nullptr) == 0;
-        SDL_FreeSurface(room);
-        SDL_FreeSurface(picture);
-        SDL_UnlockTexture(part.texture);
-        if (scaled) {
-            return true;
-        }
+    SDL_QueryTexture(part.texture, &pictureFormat, nullptr, nullptr, nullptr);
+    if (pictureFormat == format && scaleStraight(part, into.pixels.data(), pitch)) {
+        return true;
     }
     const SDL_Rect corner{0, 0, part.width, part.height};
     SDL_SetRenderTarget(output_, drawable(part, format));

@@ -70,6 +70,11 @@ struct PartAtSizeHash {
     std::size_t operator()(const PartAtSize& part) const;
 };
 
+/// Scales `part` as SDL's software renderer scales a picture into a texture of the picture's own
+/// format, into `into`, `pitch` bytes a row, straight from the picture's pixels: only where they
+/// can be read, as a streaming texture's can. Whether it could.
+bool scaleStraight(const PartAtSize& part, void* into, int pitch);
+
 /// Pictures scaled for the frame that draws them, as SDL's software renderer scales them, for a
 /// sprite that is drawn at a new size every frame. Such a sprite makes no texture every frame:
 /// what one is scaled into serves for the next. A sprite that comes back to its sizes as it grows
