@@ -4,6 +4,9 @@
 #include "engine/services/Log.h"
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace plovix {
 namespace {
@@ -81,6 +84,19 @@ Uint32 SurfaceFormat(SDL_Window* window, bool drawsOnSurface) {
                               : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
 }
 
+/// On SDL's software road every picture's pixels are the game's own memory, and they come and go
+/// with their screens. Left to itself, the C library gives a large block pages of its own only
+/// until it frees one, and then takes blocks of up to that size from the heap, which keeps the
+/// holes that they leave: with the size fixed, every large block goes back to the system when it
+/// is freed. A card's driver, which frees and takes again large blocks all the time, is left to
+/// the library's own choice.
+void GiveBackLargeBlocks() {
+#if defined(__GLIBC__)
+    constexpr int kLargeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 } // namespace
 
 Window::Video::Video() {
@@ -102,6 +118,9 @@ Window::Window(const std::string& title, engine::Size gameSize,
       renderer(*output, gameSize, SurfaceFormat(window.get(), drawsOnSurface),
                [handle = window.get()] { return SDL_GetWindowSurface(handle); }),
       accelerometer(OpenAccelerometer()) {
+    if (drawsOnSurface) {
+        GiveBackLargeBlocks();
+    }
     // Held keys steer, and must not call up an input method.
     SDL_StopTextInput();
     // To learn when a window manager takes the window off the screen.

@@ -3,9 +3,6 @@
 #include "host/desktop/Desktop.h"
 
 #include <getopt.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <cstdio>
 #include <string>
@@ -38,21 +35,9 @@ int BadUsage(const std::string& problem) {
     return 2;
 }
 
-/// A picture's pixels come and go with its screen. Left to itself, the C library gives a large
-/// block pages of its own only until it frees one, and then takes blocks of up to that size from
-/// the heap, which keeps the holes that they leave: with the size fixed, every large block goes
-/// back to the system when it is freed.
-void GiveBackLargeBlocks() {
-#if defined(__GLIBC__)
-    constexpr int kLargeBlock = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-#endif
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    GiveBackLargeBlocks();
     constexpr option kOptions[] = {{"size", required_argument, nullptr, 's'},
                                    {"data-dir", required_argument, nullptr, 'd'},
                                    {"verbose", no_argument, nullptr, 'v'},
